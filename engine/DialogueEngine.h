@@ -1,0 +1,67 @@
+#pragma once
+// The dialogue engine: answers phrases, learns, speaks on its own, keeps the
+// conversation log and counts the knowledge base. It reaches the window only
+// through TDialogueShell.
+#include <string>
+#include <vector>
+
+#include "engine/DialogueShell.h"
+#include "engine/DialogueState.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace kolvar {
+
+class TLineFile;
+
+class TDialogueEngine {
+public:
+    TDialogueEngine(TDialogueShell& shell, TRandom& random, const TClock& clock);
+
+    // Commands and timer ticks of the window.
+    void AnswerPhrase();
+    void SilenceTick();
+    void RemarkTick();
+    void SayGreeting();
+    void FollowUpTick();
+    void CountBase();
+    void CountExpressions();
+    void WriteLogHeader();
+    void WriteLogTrailer();
+    void NewDialogue();
+    void DropLastLogLine();
+
+    // Steps shared by several operations.
+    static std::string NormalizePhrase(const std::string& phrase);
+    void OutputUserPhrase(const std::string& phrase);
+    void OutputCpuPhrase(const std::string& phrase);
+    std::string ApplyRepeatGuard(const std::string& phrase);
+    void ResetSilence() { state_.SilenceTicks = 0; }
+    void FinishAnswer(bool remarkPath);
+
+    TDialogueState& State() { return state_; }
+    const TDialogueState& State() const { return state_; }
+    // The log buffer of the current conversation.
+    const std::vector<std::string>& Log() const { return log_; }
+
+private:
+    std::string UserLogLine(const std::string& phrase) const;
+    std::string CpuLogLine(const std::string& phrase) const;
+    // A line of a phrase list drawn uniformly from firstIndex to its last line.
+    std::string PickLine(const std::string& path, int firstIndex = 0);
+
+    // --- answer step internals (AnswerStep.cpp, KnowledgeSearch.cpp, Learning.cpp, Censor.cpp)
+    // --- end answer step internals
+
+    // --- unprompted phrases, log and statistics internals
+    //     (UnpromptedPhrases.cpp, ConversationLog.cpp, BaseStatistics.cpp)
+    // --- end unprompted phrases, log and statistics internals
+
+    TDialogueShell& shell_;
+    TRandom& random_;
+    const TClock& clock_;
+    TDialogueState state_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace kolvar

@@ -1,0 +1,172 @@
+#include "platform/LineFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+
+namespace kolvar {
+namespace fs = std::filesystem;
+namespace {
+
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : fd_(fd) {}
+    ~TFileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::vector<char> ReadWhole(const fs::path& file, std::string_view path) {
+    TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) throw EFileOpenError(path);
+    std::vector<char> buffer(static_cast<std::size_t>(info.st_size));
+    std::size_t used = 0;
+    for (;;) {
+        if (used == buffer.size()) buffer.resize(buffer.size() + 4096);  // the file grew meanwhile
+        const ssize_t got = ::read(fd.Get(), buffer.data() + used, buffer.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw EFileOpenError(path);
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    buffer.resize(used);
+    return buffer;
+}
+
+// Bytes that end a line or the text.
+constexpr bool IsStop(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+}  // namespace
+
+TLineFile TLineFile::Load(std::string_view path) {
+    TLineFile file;
+    file.buffer_ = ReadWhole(ResolvePath(path), path);
+    file.Split();
+    return file;
+}
+
+TLineFile TLineFile::FromText(std::string text) {
+    TLineFile file;
+    file.buffer_.assign(text.begin(), text.end());
+    file.Split();
+    return file;
+}
+
+void TLineFile::Split() {
+    const char* const begin = buffer_.data();
+    const char* const end = begin + buffer_.size();
+    const char* p = begin;
+    canonical_ = true;
+    while (p < end) {
+        const char* stop = p;
+        while (stop < end && !IsStop(*stop)) ++stop;
+        lines_.emplace_back(p, static_cast<std::size_t>(stop - p));
+        if (stop == end) {  // last line without a line end
+            canonical_ = false;
+            break;
+        }
+        if (*stop == '\0') {
+            canonical_ = false;
+            break;
+        }
+        if (*stop == '\r' && stop + 1 < end && stop[1] == '\n') {
+            p = stop + 2;
+        } else {
+            canonical_ = false;
+            p = stop + 1;
+        }
+    }
+}
+
+std::string_view TLineFile::Line(std::ptrdiff_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) throw EListIndexError(index);
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+void SaveLines(std::string_view path, const std::vector<std::string_view>& lines) {
+    const fs::path file = ResolvePath(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+
+    mode_t mode = 0666;
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0) {
+        // A file the user made read-only stays as it is.
+        if (!S_ISREG(old.st_mode) || ::access(file.c_str(), W_OK) != 0) throw EFileCreateError(path);
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+
+    std::string temporary = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    TFileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.Get() < 0) throw EFileCreateError(path);
+
+    bool ok = ::fchmod(fd.Get(), mode) == 0;
+    std::string chunk;
+    constexpr std::size_t kChunk = 1 << 20;
+    chunk.reserve(kChunk + 4096);
+    for (std::size_t i = 0; ok && i < lines.size(); ++i) {
+        chunk.append(lines[i]);
+        chunk.append("\r\n");
+        if (chunk.size() >= kChunk) {
+            ok = WriteAll(fd.Get(), chunk.data(), chunk.size());
+            chunk.clear();
+        }
+    }
+    ok = ok && WriteAll(fd.Get(), chunk.data(), chunk.size());
+    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = fd.Close() && ok;
+    ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        throw EFileCreateError(path);
+    }
+}
+
+void AppendLine(std::string_view path, std::string_view line) {
+    const fs::path file = ResolvePath(path);
+    TFileDescriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    std::string bytes(line);
+    bytes.append("\r\n");
+    bool ok = fd.Get() >= 0 && WriteAll(fd.Get(), bytes.data(), bytes.size());
+    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = ok && fd.Close();
+    if (!ok) throw EFileCreateError(path);
+}
+
+}  // namespace kolvar
