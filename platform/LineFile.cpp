@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/Errors.h"
@@ -66,9 +67,6 @@ std::vector<char> ReadWhole(const fs::path& file, std::string_view path) {
     return buffer;
 }
 
-// Bytes that end a line or the text.
-constexpr bool IsStop(char c) { return c == '\r' || c == '\n' || c == '\0'; }
-
 }  // namespace
 
 TLineFile TLineFile::Load(std::string_view path) {
@@ -87,18 +85,15 @@ TLineFile TLineFile::FromText(std::string text) {
 
 void TLineFile::Split() {
     const char* const begin = buffer_.data();
-    const char* const end = begin + buffer_.size();
+    const char* const nul = static_cast<const char*>(std::memchr(begin, '\0', buffer_.size()));
+    const char* const end = nul ? nul : begin + buffer_.size();
+    canonical_ = nul == nullptr;
     const char* p = begin;
-    canonical_ = true;
     while (p < end) {
         const char* stop = p;
-        while (stop < end && !IsStop(*stop)) ++stop;
+        while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
         lines_.emplace_back(p, static_cast<std::size_t>(stop - p));
         if (stop == end) {  // last line without a line end
-            canonical_ = false;
-            break;
-        }
-        if (*stop == '\0') {
             canonical_ = false;
             break;
         }

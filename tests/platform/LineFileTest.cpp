@@ -1,0 +1,135 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "platform/Errors.h"
+#include "platform/LineFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace kolvar {
+namespace {
+
+struct ReadRow {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+    bool canonical;
+};
+
+TEST(TLineFile, ReadsEveryKindOfLineEnd) {
+    const ReadRow rows[] = {
+        {"empty", "", {}, true},
+        {"crlf", "a\r\nb\r\n", {"a", "b"}, true},
+        {"last line without end", "a\r\nb", {"a", "b"}, false},
+        {"lone lf", "a\nb\n", {"a", "b"}, false},
+        {"lone cr", "a\rb\r", {"a", "b"}, false},
+        {"mixed", "a\r\rb\n\r\nc", {"a", "", "b", "", "c"}, false},
+        {"empty lines", "\r\n\r\n", {"", ""}, true},
+        {"nul ends the text", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}, false},
+        {"nul right after a line end", std::string("a\r\n\0b", 5), {"a"}, false},
+        {"cr lf split as lf cr", "a\n\rb", {"a", "", "b"}, false},
+    };
+    for (const ReadRow& row : rows) {
+        const TLineFile file = TLineFile::FromText(row.bytes);
+        std::vector<std::string> lines(file.Lines().begin(), file.Lines().end());
+        EXPECT_EQ(lines, row.lines) << row.name;
+        EXPECT_EQ(file.EndsCanonically(), row.canonical) << row.name;
+    }
+}
+
+TEST(TLineFile, LineOutsideTheListRaisesTheListIndexError) {
+    const TLineFile file = TLineFile::FromText("a\r\n");
+    EXPECT_EQ(file.Line(0), "a");
+    EXPECT_THROW(file.Line(1), EListIndexError);
+    EXPECT_THROW(file.Line(-1), EListIndexError);
+    try {
+        TLineFile::FromText("").Line(3);
+    } catch (const EListIndexError& error) {
+        EXPECT_STREQ(error.what(), "List index out of bounds (3)");
+    }
+}
+
+TEST(TLineFile, MissingFileRaisesAnErrorNamingIt) {
+    testing::TTempFolder folder;
+    try {
+        TLineFile::Load("Base\\W1.Dat");
+        FAIL();
+    } catch (const EFileOpenError& error) {
+        EXPECT_STREQ(error.what(), "Cannot open file \"Base\\W1.Dat\"");
+    }
+    std::filesystem::create_directory("Base");
+    EXPECT_THROW(TLineFile::Load("Base"), EFileOpenError);  // a folder is no file
+}
+
+TEST(TLineFile, LoadsThroughAnySpellingOfTheName) {
+    testing::TTempFolder folder;
+    folder.WriteBytes("Base/Words.Dat", "A^b;\r\n");
+    EXPECT_EQ(TLineFile::Load("Base\\Words.dat").Line(0), "A^b;");
+    EXPECT_EQ(TLineFile::Load("base\\WORDS.DAT").Count(), 1u);
+}
+
+TEST(SaveLines, WritesCrLfAfterEveryLineAndReplacesTheSameSpelling) {
+    testing::TTempFolder folder;
+    folder.WriteBytes("Base/Words.Dat", "old\n");
+    SaveLines("Base\\Words.dat", {"a", "", "b"});
+    EXPECT_EQ(folder.ReadBytes("Base/Words.Dat"), "a\r\n\r\nb\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Base/Words.dat"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path() / "Base")) ++entries;
+    EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+    SaveLines("Base\\Words.Dat", {});
+    EXPECT_EQ(folder.ReadBytes("Base/Words.Dat"), "");
+}
+
+TEST(SaveLines, KeepsTheModeOfTheFileItReplaces) {
+    testing::TTempFolder folder;
+    folder.WriteBytes("Log.dat", "x\r\n");
+    ::chmod("Log.dat", 0640);
+    SaveLines("Log.dat", {"y"});
+    struct stat info {};
+    ASSERT_EQ(::stat("Log.dat", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(SaveLines, FailureLeavesTheOldFileWholeAndRaisesAnErrorNamingIt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    testing::TTempFolder folder;
+    folder.WriteBytes("Base/Words.Dat", "keep\r\n");
+    ::chmod("Base", 0555);
+    try {
+        SaveLines("Base\\Words.Dat", {"new"});
+        FAIL();
+    } catch (const EFileCreateError& error) {
+        EXPECT_STREQ(error.what(), "Cannot create file \"Base\\Words.Dat\"");
+    }
+    ::chmod("Base", 0755);
+    EXPECT_EQ(folder.ReadBytes("Base/Words.Dat"), "keep\r\n");
+}
+
+TEST(SaveLines, RefusesAFileTheUserMadeReadOnly) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    testing::TTempFolder folder;
+    folder.WriteBytes("Words.Dat", "keep\r\n");
+    ::chmod("Words.Dat", 0444);
+    EXPECT_THROW(SaveLines("Words.Dat", {"new"}), EFileCreateError);
+    EXPECT_EQ(folder.ReadBytes("Words.Dat"), "keep\r\n");
+}
+
+TEST(AppendLine, GivesTheBytesOfARewriteOnACanonicalFile) {
+    testing::TTempFolder folder;
+    folder.WriteBytes("a.txt", "x\r\ny\r\n");
+    folder.WriteBytes("b.txt", "x\r\ny\r\n");
+    AppendLine("a.txt", "z");
+    const TLineFile b = TLineFile::Load("b.txt");
+    std::vector<std::string_view> lines = b.Lines();
+    lines.push_back("z");
+    SaveLines("b.txt", lines);
+    EXPECT_EQ(folder.ReadBytes("a.txt"), folder.ReadBytes("b.txt"));
+    EXPECT_THROW(AppendLine("missing.txt", "z"), EFileCreateError);
+    EXPECT_FALSE(std::filesystem::exists("missing.txt")) << "append never creates a file";
+}
+
+}  // namespace
+}  // namespace kolvar
