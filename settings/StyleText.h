@@ -1,0 +1,19 @@
+#pragma once
+// Style texts of Config.ini: "[]", "[fsBold]", "[fsItalic]", "[fsUnderLine]",
+// "[fsBold,fsItalic]".
+#include <optional>
+#include <string_view>
+
+namespace kolvar {
+
+struct TFontStyle {
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const TFontStyle&) const = default;
+};
+
+// The style the chat program recognises, without regard to case; nothing
+// for any other text ("[fsUnderLine]" included), which leaves a style as it was.
+std::optional<TFontStyle> ParseStyleText(std::string_view text);
+
+}  // namespace kolvar
