@@ -85,7 +85,9 @@ TLineFile TLineFile::FromText(std::string text) {
 
 void TLineFile::Split() {
     const char* const begin = buffer_.data();
-    const char* const nul = static_cast<const char*>(std::memchr(begin, '\0', buffer_.size()));
+    // memchr must not see the null data() of an empty buffer.
+    const char* const nul =
+        buffer_.empty() ? nullptr : static_cast<const char*>(std::memchr(begin, '\0', buffer_.size()));
     const char* const end = nul ? nul : begin + buffer_.size();
     canonical_ = nul == nullptr;
     const char* p = begin;
