@@ -155,14 +155,22 @@ void SaveLines(std::string_view path, const std::vector<std::string_view>& lines
     }
 }
 
-void AppendLine(std::string_view path, std::string_view line) {
+void AppendLine(std::string_view path, std::string_view line) { AppendLines(path, {line}); }
+
+void AppendLines(std::string_view path, const std::vector<std::string_view>& lines) {
     const fs::path file = ResolvePath(path);
     TFileDescriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
-    std::string bytes(line);
-    bytes.append("\r\n");
-    bool ok = fd.Get() >= 0 && WriteAll(fd.Get(), bytes.data(), bytes.size());
+    if (fd.Get() < 0) throw EFileCreateError(path);
+    std::string bytes;
+    for (std::string_view line : lines) {
+        bytes.append(line);
+        bytes.append("\r\n");
+    }
+    const off_t oldSize = ::lseek(fd.Get(), 0, SEEK_END);
+    bool ok = oldSize >= 0 && WriteAll(fd.Get(), bytes.data(), bytes.size());
     ok = ok && ::fsync(fd.Get()) == 0;
-    ok = ok && fd.Close();
+    if (!ok && oldSize >= 0 && ::ftruncate(fd.Get(), oldSize) == 0) ::fsync(fd.Get());
+    ok = fd.Close() && ok;
     if (!ok) throw EFileCreateError(path);
 }
 

@@ -1,0 +1,49 @@
+// The counts of the knowledge base shown in the status bar and the menu.
+#include <algorithm>
+#include <string_view>
+
+#include "engine/DialogueEngine.h"
+#include "platform/LineFile.h"
+
+namespace kolvar {
+namespace {
+
+const std::string kKnowledgeBase = "Base\\Words.Dat";
+
+// Every list the program says phrases from.
+constexpr std::string_view kPhraseLists[] = {
+    "Base\\AI.Dat",     "Base\\Begin.Dat", "Base\\CPUpvt.Dat", "Base\\BigString.Dat", "Base\\Pause.Dat",
+    "Base\\Povtor.Dat", "Base\\W1.Dat",    "Base\\W2.Dat",     "Base\\X.Dat",
+};
+
+bool IsBranchLine(std::string_view line) { return !line.empty() && line.front() == '_'; }
+
+// Each ";" ends an answer and each "|" opens a follow-up: one phrase the program can say.
+int AnswerAndFollowUpMarks(std::string_view line) {
+    return static_cast<int>(std::count_if(line.begin(), line.end(), [](char c) { return c == ';' || c == '|'; }));
+}
+
+}  // namespace
+
+void TDialogueEngine::CountBase() {
+    shell_.ShowLoadingState(true);
+    const TLineFile base = TLineFile::Load(kKnowledgeBase);
+    const int branches = static_cast<int>(std::count_if(base.Lines().begin(), base.Lines().end(), IsBranchLine));
+    // Every other line is a main line, an empty one included.
+    shell_.ShowBaseCounts(static_cast<int>(base.Count()) - branches, branches);
+    shell_.ShowLoadingState(false);
+}
+
+void TDialogueEngine::CountExpressions() {
+    const TLineFile base = TLineFile::Load(kKnowledgeBase);
+    const int incoming = static_cast<int>(base.Count());
+    shell_.ShowExpressionCounts(TExpressionItem::Incoming, incoming);
+    int outgoing = 0;
+    for (std::string_view list : kPhraseLists) outgoing += static_cast<int>(TLineFile::Load(list).Count());
+    // The first line's marks are not counted.
+    for (std::size_t i = 1; i < base.Count(); ++i) outgoing += AnswerAndFollowUpMarks(base.Lines()[i]);
+    shell_.ShowExpressionCounts(TExpressionItem::Outgoing, outgoing);
+    shell_.ShowExpressionCounts(TExpressionItem::Total, incoming + outgoing);
+}
+
+}  // namespace kolvar
