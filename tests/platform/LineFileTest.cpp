@@ -93,17 +93,23 @@ TEST(SaveLines, KeepsTheModeOfTheFileItReplaces) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST(SaveLines, FailureLeavesTheOldFileWholeAndRaisesAnErrorNamingIt) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+TEST(SaveLines, FailureRaisesAnErrorNamingTheFileAndCreatesNothing) {
     testing::TTempFolder folder;
-    folder.WriteBytes("Base/Words.Dat", "keep\r\n");
-    ::chmod("Base", 0555);
     try {
         SaveLines("Base\\Words.Dat", {"new"});
         FAIL();
     } catch (const EFileCreateError& error) {
         EXPECT_STREQ(error.what(), "Cannot create file \"Base\\Words.Dat\"");
     }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(SaveLines, FailureLeavesTheOldFileWhole) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    testing::TTempFolder folder;
+    folder.WriteBytes("Base/Words.Dat", "keep\r\n");
+    ::chmod("Base", 0555);
+    EXPECT_THROW(SaveLines("Base\\Words.Dat", {"new"}), EFileCreateError);
     ::chmod("Base", 0755);
     EXPECT_EQ(folder.ReadBytes("Base/Words.Dat"), "keep\r\n");
 }
