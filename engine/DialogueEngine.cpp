@@ -52,7 +52,10 @@ std::string TDialogueEngine::ApplyRepeatGuard(const std::string& phrase) {
 }
 
 std::string TDialogueEngine::PickLine(const std::string& path, int firstIndex) {
-    const TLineFile list = TLineFile::Load(path);
+    return PickLine(TLineFile::Load(path), firstIndex);
+}
+
+std::string TDialogueEngine::PickLine(const TLineFile& list, int firstIndex) {
     const int count = static_cast<int>(list.Count());
     if (count <= firstIndex) throw EListIndexError(firstIndex);
     const int index = firstIndex + random_.Draw(0, count - 1 - firstIndex);

@@ -2,7 +2,9 @@
 // The dialogue engine: answers phrases, learns, speaks on its own, keeps the
 // conversation log and counts the knowledge base. It reaches the window only
 // through TDialogueShell.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DialogueShell.h"
@@ -13,6 +15,7 @@
 namespace kolvar {
 
 class TLineFile;
+class TUpperPhrase;
 
 class TDialogueEngine {
 public:
@@ -51,6 +54,27 @@ private:
     std::string PickLine(const std::string& path, int firstIndex = 0);
 
     // --- answer step internals (AnswerStep.cpp, KnowledgeSearch.cpp, Learning.cpp, Censor.cpp)
+    enum class TBranchOutcome { Found, TopicEnds, EndOfFile };
+
+    // The same pick from a list already read.
+    std::string PickLine(const TLineFile& list, int firstIndex = 0);
+    // Chooses CpuPhrase; true on the paths whose answer switches the remark timer.
+    bool ChooseAnswer(std::size_t rawLength);
+    void PickGenericReply(const TLineFile& base, std::size_t rawLength, bool noLearning);
+
+    // True when a line answered: CpuPhrase, FollowUpPhrase and the open topic set.
+    bool SearchKnowledgeBase(const TLineFile& base, const TUpperPhrase& phrase);
+    TBranchOutcome SearchBranch(const TLineFile& base, const TUpperPhrase& phrase);
+    bool SearchWholeKey(const TLineFile& base, const TUpperPhrase& phrase);
+    bool SearchKeyWords(const TLineFile& base, const TUpperPhrase& phrase);
+    void PickAnswer(std::string_view line);
+    void ApplyEndMark(std::string_view line);
+
+    // The learning steps share the answer step's one reading of each file.
+    void Learn(const TLineFile& base, const TLineFile& replies, std::string_view repliesPath, bool noLearning);
+    bool LearnReply(const TLineFile& replies, std::string_view repliesPath);
+    bool LearnKey(const TLineFile& base, std::string& keyLine);
+    void LearnAnswer(const TLineFile& base, std::string_view keyLine);
     // --- end answer step internals
 
     // --- unprompted phrases, log and statistics internals
