@@ -15,13 +15,21 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DKOLVAR_FUZZ=ON -DKOLVAR_WITH_UI=OFF -DKOLVAR_WITH_BENCH=OFF
 cmake --build "$build" -j"$(nproc)" --target kolvar_fuzz_targets
 
-scratch="$build/fuzz-runs"
+# Absolute paths: the targets that write files change into a temporary folder.
+scratch="$(realpath "$build")/fuzz-runs"
 rm -rf "$scratch"
+# That folder lies in memory when the machine has it, so a save's fsync costs
+# nothing; a target that crashes cannot remove it, the trap does.
+memory=/dev/shm
+[ -w "$memory" ] || memory="${TMPDIR:-/tmp}"
+TMPDIR="$(mktemp -d -p "$memory" kolvar-fuzz-XXXXXX)"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 declare -A pids
-for corpus in tests/fuzz/corpus/*/; do
+for corpus in "$PWD"/tests/fuzz/corpus/*/; do
   target="$(basename "$corpus")"
   mkdir -p "$scratch/$target/new" "$scratch/$target/crashes"
   "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \

@@ -17,7 +17,7 @@ void TConfigFile::Load() {
 
 std::string TConfigFile::ValueAtLine(int n) const {
     if (lines_.empty()) return "";
-    if (n < 1 || static_cast<std::size_t>(n) > lines_.size()) throw EListIndexError(n - 1);
+    if (n < 1 || static_cast<std::size_t>(n) > lines_.size()) throw EListIndexError(std::ptrdiff_t{n} - 1);
     const std::string& line = lines_[static_cast<std::size_t>(n - 1)];
     const std::size_t equals = line.find('=');
     return equals == std::string::npos ? line : line.substr(equals + 1);
