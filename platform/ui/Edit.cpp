@@ -1,0 +1,67 @@
+#include "platform/ui/Edit.h"
+
+#include <QFocusEvent>
+#include <QScopedValueRollback>
+#include <QValidator>
+#include <algorithm>
+
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/WidgetText.h"
+
+namespace kolvar {
+namespace {
+
+// Cuts what the user inserts to the limit. The line edit has already
+// inserted it and placed the cursor after it when it asks; a text already
+// longer than the limit (set from code) may only shrink.
+class TTypingLimit : public QValidator {
+public:
+    TTypingLimit(const QString& shown, const bool& settingFromCode, QObject* parent)
+        : QValidator(parent), shown_(shown), settingFromCode_(settingFromCode) {}
+
+    State validate(QString& input, int& cursor) const override {
+        if (settingFromCode_) return Acceptable;
+        const qsizetype limit = std::max<qsizetype>(TEdit::TypingLimit, shown_.size());
+        const qsizetype cut = std::min<qsizetype>(input.size() - limit, cursor);
+        if (cut <= 0) return input.size() <= limit ? Acceptable : Invalid;
+        input.remove(cursor - cut, cut);
+        cursor -= static_cast<int>(cut);
+        // Nothing left of the insertion: refuse it, which keeps the undo history.
+        return input.size() <= limit && input != shown_ ? Acceptable : Invalid;
+    }
+
+private:
+    const QString& shown_;
+    const bool& settingFromCode_;
+};
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new TTypingLimit(shown_, settingFromCode_, this));
+    connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
+}
+
+std::string TEdit::Text() const { return ToCp1251(text()); }
+
+void TEdit::SetText(std::string_view cp1251) {
+    QScopedValueRollback fromCode(settingFromCode_, true);
+    setText(ToQString(cp1251));
+}
+
+void TEdit::OnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::OtherFocusReason) selectAll();
+}
+
+void TEdit::TextChanged() {
+    // Compared with the widget's text, not the signal's copy, which may be
+    // stale when a handler has changed the text meanwhile.
+    if (text() == shown_) return;
+    shown_ = text();
+    if (onChange_) RunGuarded(objectName().toStdString(), onChange_);
+}
+
+}  // namespace kolvar

@@ -1,0 +1,52 @@
+#include "platform/ui/Timer.h"
+
+#include "platform/ui/ErrorGuard.h"
+
+namespace kolvar {
+
+TTimer::TTimer(QObject* parent) : QObject(parent), ticks_(this) {
+    ticks_.setTimerType(Qt::PreciseTimer);  // 1 ms means 1 ms, not the coarse 5 % slack
+    ticks_.setInterval(interval_);
+    connect(&ticks_, &QTimer::timeout, this, &TTimer::Fire);
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    FollowState();
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    if (milliseconds == interval_) return;
+    interval_ = milliseconds;
+    if (interval_ > 0) ticks_.setInterval(interval_);
+    FollowState();
+}
+
+void TTimer::OnTimer(std::function<void()> handler) { handler_ = std::move(handler); }
+
+void TTimer::StartTicking() {
+    ticking_ = true;
+    FollowState();
+}
+
+void TTimer::Fire() {
+    if (running_ || !handler_) return;
+    running_ = true;
+    struct TDone {
+        bool& running;
+        ~TDone() { running = false; }
+    } done{running_};
+    RunGuarded(objectName().toStdString(), handler_);
+}
+
+void TTimer::FollowState() {
+    const bool tick = enabled_ && ticking_ && interval_ > 0;
+    if (tick && !ticks_.isActive()) ticks_.start();
+    if (!tick && ticks_.isActive()) ticks_.stop();
+}
+
+void StartTimersOf(QObject& owner) {
+    for (TTimer* timer : owner.findChildren<TTimer*>()) timer->StartTicking();
+}
+
+}  // namespace kolvar
