@@ -20,7 +20,9 @@ bool IsBranchLine(std::string_view line) { return !line.empty() && line.front() 
 
 // Each ";" ends an answer and each "|" opens a follow-up: one phrase the program can say.
 int AnswerAndFollowUpMarks(std::string_view line) {
-    return static_cast<int>(std::count_if(line.begin(), line.end(), [](char c) { return c == ';' || c == '|'; }));
+    int marks = 0;
+    for (const char c : line) marks += (c == ';') + (c == '|');  // no branch: the compiler makes vector code of it
+    return marks;
 }
 
 }  // namespace

@@ -38,13 +38,16 @@ void TDialogueEngine::WriteLogHeader() {
 }
 
 void TDialogueEngine::WriteLogTrailer() {
-    const TLineFile oldLog = TLineFile::Load(kLogFile);
+    // The log grows by an entry at every exit: where an append gives the bytes
+    // of a rewrite, the old log is only looked at, never held or written again.
+    const bool appendable = FileEndsCanonically(kLogFile);
+    const TLineFile oldLog = appendable ? TLineFile() : TLineFile::Load(kLogFile);
     const std::string trailer = DatedLine(clock_, kTrailerOpening);
     std::vector<std::string_view> entry = {""};
     entry.insert(entry.end(), log_.begin(), log_.end());
     entry.insert(entry.end(), {"", trailer, kRule});
-    if (oldLog.EndsCanonically()) {
-        AppendLines(kLogFile, entry);  // the same bytes as a rewrite, without writing the old log again
+    if (appendable) {
+        AppendLines(kLogFile, entry);
     } else {
         // Lines that ended otherwise come back with CR LF.
         std::vector<std::string_view> lines = oldLog.Lines();

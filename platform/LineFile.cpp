@@ -47,24 +47,52 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-std::vector<char> ReadWhole(const fs::path& file, std::string_view path) {
-    TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+// The size of the regular file open in `fd`; throws EFileOpenError otherwise.
+std::size_t RegularFileSize(const TFileDescriptor& fd, std::string_view path) {
     struct stat info {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) throw EFileOpenError(path);
-    std::vector<char> buffer(static_cast<std::size_t>(info.st_size));
+    return static_cast<std::size_t>(info.st_size);
+}
+
+// Bytes read, 0 at the end; throws EFileOpenError.
+std::size_t ReadSome(const TFileDescriptor& fd, char* data, std::size_t size, std::string_view path) {
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), data, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) throw EFileOpenError(path);
+    }
+}
+
+std::vector<char> ReadWhole(const fs::path& file, std::string_view path) {
+    TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    std::vector<char> buffer(RegularFileSize(fd, path));
     std::size_t used = 0;
     for (;;) {
         if (used == buffer.size()) buffer.resize(buffer.size() + 4096);  // the file grew meanwhile
-        const ssize_t got = ::read(fd.Get(), buffer.data() + used, buffer.size() - used);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw EFileOpenError(path);
-        }
+        const std::size_t got = ReadSome(fd, buffer.data() + used, buffer.size() - used, path);
         if (got == 0) break;
-        used += static_cast<std::size_t>(got);
+        used += got;
     }
     buffer.resize(used);
     return buffer;
+}
+
+// True when no byte is NUL, every LF follows a CR and every CR precedes an LF;
+// `previous` is the byte before `bytes`. Written in fixed blocks so that the
+// compiler turns it into vector code.
+bool LineEndsCanonical(char previous, const char* bytes, std::size_t size) {
+    unsigned char bad = (bytes[0] == '\0') | ((bytes[0] == '\n') != (previous == '\r'));
+    constexpr std::size_t kBlock = 64;
+    std::size_t i = 1;
+    for (; i + kBlock <= size; i += kBlock) {
+        const char* const block = bytes + i;
+        unsigned char blockBad = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            blockBad |= static_cast<unsigned char>((block[k] == '\0') | ((block[k] == '\n') != (block[k - 1] == '\r')));
+        bad |= blockBad;
+    }
+    for (; i < size; ++i) bad |= (bytes[i] == '\0') | ((bytes[i] == '\n') != (bytes[i - 1] == '\r'));
+    return bad == 0;
 }
 
 }  // namespace
@@ -106,6 +134,18 @@ void TLineFile::Split() {
             p = stop + 1;
         }
     }
+}
+
+bool FileEndsCanonically(std::string_view path) {
+    TFileDescriptor fd(::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    RegularFileSize(fd, path);
+    std::vector<char> piece(64 * 1024);  // stays in the cache between read and scan
+    char previous = '\n';                // as after a whole line: an empty file is canonical
+    while (const std::size_t got = ReadSome(fd, piece.data(), piece.size(), path)) {
+        if (!LineEndsCanonical(previous, piece.data(), got)) return false;
+        previous = piece[got - 1];
+    }
+    return previous == '\n';
 }
 
 std::string_view TLineFile::Line(std::ptrdiff_t index) const {

@@ -39,6 +39,11 @@ private:
     bool canonical_ = true;
 };
 
+// The same answer as Load(path).EndsCanonically(), found by reading the file
+// in small pieces without keeping it: for a check before an append to a large
+// file. Throws EFileOpenError naming `path`.
+bool FileEndsCanonically(std::string_view path);
+
 // Replaces the file with `lines`, each followed by CR LF: a temporary file in
 // the same folder is written, flushed and renamed over the old one, keeping
 // its mode. Throws EFileCreateError naming `path`; the old file stays intact.

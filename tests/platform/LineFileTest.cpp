@@ -6,6 +6,7 @@
 
 #include "platform/Errors.h"
 #include "platform/LineFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace kolvar {
@@ -135,6 +136,36 @@ TEST(AppendLine, GivesTheBytesOfARewriteOnACanonicalFile) {
     EXPECT_EQ(folder.ReadBytes("a.txt"), folder.ReadBytes("b.txt"));
     EXPECT_THROW(AppendLine("missing.txt", "z"), EFileCreateError);
     EXPECT_FALSE(std::filesystem::exists("missing.txt")) << "append never creates a file";
+}
+
+TEST(FileEndsCanonically, AgreesWithALoadedFileWithoutKeepingIt) {
+    testing::TTempFolder folder;
+    const std::string piece(64 * 1024 - 1, 'x');  // a line end where one read stops and the next begins
+    const std::string rows[] = {
+        "", "a\r\n", "\r\n\r\n", "a", "a\n", "\n", "a\r", "a\r\rb\r\n", "a\n\rb\r\n",
+        std::string("a\r\n\0b\r\n", 7), std::string("\0", 1),
+        piece + "\r\n", piece + "x\r\n", piece + "x\n", piece + "\ry\r\n", piece + "\r",
+    };
+    for (const std::string& bytes : rows) {
+        folder.WriteBytes("Log.dat", bytes);
+        EXPECT_EQ(FileEndsCanonically("log.dat"), TLineFile::Load("Log.dat").EndsCanonically())
+            << bytes.substr(bytes.size() > 8 ? bytes.size() - 8 : 0);
+    }
+    EXPECT_THROW(FileEndsCanonically("missing.txt"), EFileOpenError);
+    std::filesystem::create_directory("Base");
+    EXPECT_THROW(FileEndsCanonically("Base"), EFileOpenError);
+}
+
+TEST(AppendLines, AWriteThatFailsPartWayIsCutBackOff) {
+    testing::TTempFolder folder;
+    folder.WriteBytes("Log.dat", "x\r\n");
+    {
+        const testing::TFileSizeLimit diskFull(5);  // room for one more byte
+        EXPECT_THROW(AppendLines("Log.dat", {"y", "z"}), EFileCreateError);
+    }
+    EXPECT_EQ(folder.ReadBytes("Log.dat"), "x\r\n");
+    AppendLines("Log.dat", {"y", "z"});
+    EXPECT_EQ(folder.ReadBytes("Log.dat"), "x\r\ny\r\nz\r\n");
 }
 
 }  // namespace
