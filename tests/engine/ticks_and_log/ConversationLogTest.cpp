@@ -47,6 +47,9 @@ struct TExitCase {
     std::vector<std::string> entry;
 };
 
+// Names the case in test listings.
+void PrintTo(const TExitCase& c, std::ostream* out) { *out << c.name; }
+
 const TExitCase kExitCases[] = {
     {"NothingSaid", [](TDialogueEngine& e) { e.WriteLogHeader(); },
      {"", kRule, kStart, kCount, "", "", kEnd, kRule}},
@@ -102,7 +105,7 @@ TEST_P(TExitTest, AppendsTheEntryAndClosesTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachConversation, TExitTest, ::testing::ValuesIn(kExitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(TLogTest, TwoRunsFollowOneAnotherInOneFile) {
     folder.WriteBytes("Base/Log.dat", "");

@@ -18,6 +18,9 @@ struct TPhraseCase {
     bool resetsSilence;
 };
 
+// Names the case in test listings.
+void PrintTo(const TPhraseCase& c, std::ostream* out) { *out << c.name; }
+
 const TPhraseCase kPhraseCases[] = {
     {"Silence",
      [](TTickTest& t) {
@@ -85,7 +88,7 @@ TEST_P(TUnpromptedPhrase, IsLengthenedOnlyWhereTheRepeatGuardApplies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, TUnpromptedPhrase, ::testing::ValuesIn(kPhraseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 using TSilenceTick = TTickTest;
 
@@ -273,6 +276,9 @@ struct TFailingPick {
     int delayCounterAfter;
 };
 
+// Names the case in test listings.
+void PrintTo(const TFailingPick& c, std::ostream* out) { *out << c.name; }
+
 const TFailingPick kFailingPicks[] = {
     {"SilenceListMissing", "Base/Pause.Dat", std::nullopt,
      [](TTickTest& t) {
@@ -333,7 +339,7 @@ TEST_P(TFailingPickTest, RaisesThePlatformErrorAndSaysNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachList, TFailingPickTest, ::testing::ValuesIn(kFailingPicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kolvar::testing
