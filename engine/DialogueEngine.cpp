@@ -11,6 +11,17 @@ bool IsLowerRussianLetter(unsigned char c) { return c >= 0xE0 || c == 0xB8; }
 
 const std::string kRepeatRemarks = "Base\\CPUpvt.dat";
 
+// "[" + time + "] " + speaker + phrase, built by appending: GCC 12 at -O3
+// warns falsely (-Wrestrict) on a literal + std::string.
+std::string TimedLogLine(const TClock& clock, std::string_view speaker, const std::string& phrase) {
+    std::string line = "[";
+    line += clock.LongTime(clock.Now());
+    line += "] ";
+    line += speaker;
+    line += phrase;
+    return line;
+}
+
 }  // namespace
 
 TDialogueEngine::TDialogueEngine(TDialogueShell& shell, TRandom& random, const TClock& clock)
@@ -27,11 +38,11 @@ std::string TDialogueEngine::NormalizePhrase(const std::string& phrase) {
 }
 
 std::string TDialogueEngine::UserLogLine(const std::string& phrase) const {
-    return "[" + clock_.LongTime(clock_.Now()) + "] USER:     " + phrase;
+    return TimedLogLine(clock_, "USER:     ", phrase);
 }
 
 std::string TDialogueEngine::CpuLogLine(const std::string& phrase) const {
-    return "[" + clock_.LongTime(clock_.Now()) + "] CPU:     " + phrase;
+    return TimedLogLine(clock_, "CPU:     ", phrase);
 }
 
 void TDialogueEngine::OutputUserPhrase(const std::string& phrase) {

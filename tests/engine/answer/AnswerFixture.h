@@ -36,7 +36,7 @@ protected:
     }
 
     std::vector<std::string> Lines(const std::string& path) const { return folder.ReadLines(path); }
-    // The texts the window showed as program lines.
+    // The program lines the window was asked to show, as recorded.
     std::vector<std::string> CpuLines() const { return shell.CallsStartingWith("ShowCpuLine"); }
     std::string LastCpuLine() const {
         const std::vector<std::string> lines = CpuLines();
