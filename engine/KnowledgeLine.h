@@ -77,7 +77,6 @@ class TUpperPhrase {
 public:
     explicit TUpperPhrase(std::string_view phrase);
 
-    const std::string& Text() const { return text_; }
     bool HoldsByte(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
 
     // Scans from position `from` and returns the position after the
