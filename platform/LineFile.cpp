@@ -63,12 +63,14 @@ std::size_t ReadSome(const TFileDescriptor& fd, char* data, std::size_t size, st
     }
 }
 
-std::vector<char> ReadWhole(const fs::path& file, std::string_view path) {
+TFileBuffer ReadWhole(const fs::path& file, std::string_view path) {
     TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    std::vector<char> buffer(RegularFileSize(fd, path));
+    // One byte more than the file holds, so the read that finds the end
+    // needs no larger buffer and the text is never copied.
+    TFileBuffer buffer(RegularFileSize(fd, path) + 1);
     std::size_t used = 0;
     for (;;) {
-        if (used == buffer.size()) buffer.resize(buffer.size() + 4096);  // the file grew meanwhile
+        if (used == buffer.size()) buffer.resize(buffer.size() * 2);  // the file grew meanwhile
         const std::size_t got = ReadSome(fd, buffer.data() + used, buffer.size() - used, path);
         if (got == 0) break;
         used += got;

@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LargeBufferAllocator.h"
+
 namespace kolvar {
+
+using TFileBuffer = std::vector<char, TLargeBufferAllocator<char>>;
 
 class TLineFile {
 public:
@@ -34,7 +38,7 @@ public:
 private:
     void Split();
 
-    std::vector<char> buffer_;  // a vector keeps its storage when moved
+    TFileBuffer buffer_;  // a vector keeps its storage when moved
     std::vector<std::string_view> lines_;
     bool canonical_ = true;
 };
