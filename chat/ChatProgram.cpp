@@ -1,0 +1,53 @@
+#include "chat/ChatProgram.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "chat/PlainMenuSeparators.h"
+#include "chat/Unit1.h"
+#include "platform/Cp1251.h"
+#include "platform/ui/Timer.h"
+
+namespace kolvar {
+namespace {
+
+void ShowAtDesktopCentre(QWidget& window) {
+    window.adjustSize();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(window.screen()->availableGeometry().center());
+    window.move(frame.topLeft());
+    window.show();
+}
+
+}  // namespace
+
+int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
+    // "MS Sans Serif" is a Windows font. Its stand-ins hold Cyrillic; the
+    // narrower ones come first, so status texts fit their panels.
+    QFont::insertSubstitutions("MS Sans Serif",
+                               {"Liberation Sans", "Nimbus Sans", "DejaVu Sans Condensed", "DejaVu Sans"});
+
+    ShowMenuSeparatorsAsPlainLines();
+
+    std::unique_ptr<TForm1> Form1;
+    try {
+        Form1 = std::make_unique<TForm1>(sound, random, clock);
+    } catch (const std::exception& error) {
+        // No message box before the loop runs: the report goes to standard error.
+        std::cerr << QCoreApplication::applicationName().toStdString() << ": " << Cp1251ToUtf8(error.what())
+                  << std::endl;
+        return 1;
+    }
+    // The auxiliary windows Form2, Form3 and Form4 are created here, hidden,
+    // in this order, once they exist.
+
+    ShowAtDesktopCentre(*Form1);
+    // Only now, so that no tick meets a window that is not there.
+    StartTimersOf(*Form1);
+    return QApplication::exec();
+}
+
+}  // namespace kolvar

@@ -1,0 +1,145 @@
+#pragma once
+// The main window: input line, dialogue pane, status bar, menus and the
+// thirteen timers that pace the whole program. It is the dialogue engine's
+// shell; the engine reaches it only through TDialogueShell.
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "engine/DialogueEngine.h"
+#include "engine/DialogueShell.h"
+#include "platform/ui/LineStyle.h"
+#include "settings/ConfigFile.h"
+#include "settings/StyleText.h"
+
+class QFrame;
+class QMenu;
+
+namespace kolvar {
+
+class TDialoguePane;
+class TEdit;
+class TMediaPlayer;
+class TMenuItem;
+class TPushButton;
+class TSoundDevice;
+class TSpeedButton;
+class TStatusBar;
+class TTimer;
+
+// The input line's font preset: name and style; its size is always 8.
+struct TFontPreset {
+    std::string name = "MS Sans Serif";  // cp1251
+    TFontStyle style;
+};
+
+class TForm1 : public QMainWindow, public TDialogueShell {
+    Q_OBJECT
+
+public:
+    // Builds the window from its design, opens the six players and runs
+    // FormCreate, whose failure is reported and leaves the window standing.
+    // Throws EFileOpenError when a wave file cannot be opened: then there is
+    // no window.
+    TForm1(TSoundDevice& sound, TRandom& random, const TClock& clock);
+    ~TForm1() override;
+
+    // Visible controls (owned by the window).
+    QFrame* TabControl1 = nullptr;
+    TDialoguePane* RE1 = nullptr;
+    QFrame* TabControl2 = nullptr;
+    TEdit* Input = nullptr;
+    TSpeedButton* Cancel = nullptr;
+    TSpeedButton* EnRus = nullptr;
+    TSpeedButton* Speak = nullptr;
+    TPushButton* Talk = nullptr;
+    TStatusBar* SB1 = nullptr;
+
+    // Menu items of MainMenu1.
+    TMenuItem *N1 = nullptr, *N2 = nullptr, *N23 = nullptr, *N17 = nullptr, *N18 = nullptr, *N19 = nullptr,
+              *N20 = nullptr, *N3 = nullptr, *N4 = nullptr;
+    TMenuItem *N5 = nullptr, *N6 = nullptr, *N21 = nullptr, *N16 = nullptr, *N9 = nullptr, *N7 = nullptr,
+              *User1 = nullptr, *Cpu1 = nullptr, *Mystring2 = nullptr, *N10 = nullptr, *User2 = nullptr,
+              *Cpu2 = nullptr, *Mystring1 = nullptr, *N8 = nullptr, *N13 = nullptr;
+    TMenuItem *N25 = nullptr, *N22 = nullptr, *N24 = nullptr, *N40 = nullptr, *N14 = nullptr, *N37 = nullptr,
+              *CpuUser1 = nullptr, *Cpu31 = nullptr, *N38 = nullptr;
+    TMenuItem *N11 = nullptr, *N12 = nullptr;
+
+    TTimer *T1 = nullptr, *T2 = nullptr, *T3 = nullptr, *T4 = nullptr, *T5 = nullptr, *T6 = nullptr, *T7 = nullptr,
+           *T8 = nullptr, *T9 = nullptr, *T10 = nullptr, *T11 = nullptr, *T12 = nullptr, *T13 = nullptr;
+
+    TMediaPlayer *MP1 = nullptr, *MP2 = nullptr, *MP3 = nullptr, *MP4 = nullptr, *MP5 = nullptr, *MP6 = nullptr;
+
+    // Data the window owns.
+    TConfigFile ConfigFile;
+    std::vector<std::string> LoadtxtCpuCpu;  // the exchange file as last read
+    TLineStyle UserLineStyle;
+    TLineStyle CpuLineStyle;
+    TFontPreset InputFontPreset;
+
+    // Handlers.
+    void FormCreate();
+    void T1Timer();
+    void TalkClick();
+    void SpeakClick();
+    void N2Click();
+    void CancelClick();
+    void N3Click();
+    void N4Click();
+    void InputChange();
+    void T2Timer();
+    void T3Timer();
+    void T4Timer();
+    void T7Timer();
+    void T8Timer();
+    void T9Timer();
+    void T10Timer();
+    void T12Timer();
+    void T13Timer();
+
+    // TDialogueShell.
+    void ShowUserLine(const std::string& text) override;
+    void ShowCpuLine(const std::string& text) override;
+    void PlayUserSound() override;
+    void PlayCpuSound() override;
+    void ArmLeaveTimer(bool on) override;
+    void ArmRemarkTimer(bool on) override;
+    void ArmFollowUpTimer(bool on) override;
+    void SetFollowUpInterval(int milliseconds) override;
+    void SetBusyCursor(bool on) override;
+    void ClearInputLine() override;
+    void WriteExchangeFile(const std::string& text) override;
+    void ShowLoadingState(bool on) override;
+    void ShowBaseCounts(int mainLines, int branchLines) override;
+    void ShowExpressionCounts(TExpressionItem item, int count) override;
+    void ClearDialoguePane() override;
+    void CloseMainWindow() override;
+    TDialogueMode DialogueMode() const override;
+    std::string InputText() const override;
+    std::string ExchangeLine0() const override;
+
+    // The path of the exchange file at this moment.
+    std::string ExchangePath() const;
+
+    const TDialogueEngine& Engine() const { return engine_; }
+
+protected:
+    // Every timer stops with the window, so no late tick runs after it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The design (Unit1Design.cpp).
+    void BuildControls();
+    void BuildMenu();
+    void BuildTimers();
+    void OpenPlayers(TSoundDevice& sound);
+    // Made at the first item put into it.
+    QMenu& SubmenuOf(TMenuItem& item);
+
+    // FormCreate's settings (Unit1Settings.cpp).
+    void ApplySettings();
+
+    TDialogueEngine engine_;
+};
+
+}  // namespace kolvar

@@ -1,0 +1,44 @@
+#pragma once
+// A main window in a temporary run folder: a small Base, six short wave
+// files and a Config.ini of 31 lines in which every setting differs from the
+// window's design. Sound, error box, random draws and clock are the test's.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingErrorSink.h"
+#include "RecordingSoundDevice.h"
+#include "chat/Unit1.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/support/TempFolder.h"
+
+namespace kolvar::testing {
+
+class TChatWindowTest : public TGuardedTest {
+protected:
+    TChatWindowTest();
+
+    // Created at first use, so a test can change the folder before.
+    TForm1& Form();
+
+    // Config.ini as delivered to the tests (UTF-8 lines).
+    static std::vector<std::string> ConfigLines();
+    void WriteConfig(const std::vector<std::string>& utf8Lines) const;
+    void RemoveFile(const std::string& relativePath) const;
+
+    // The lines of the dialogue pane, UTF-8.
+    std::vector<std::string> PaneLines();
+    // Types a phrase into the input line and sends it.
+    void Say(const std::string& utf8Phrase);
+
+    TTempFolder folder_;
+    TRecordingSoundDevice sound_;
+    TScriptedRandom random_;
+    TFixedClock clock_;
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace kolvar::testing
