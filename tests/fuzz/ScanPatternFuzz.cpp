@@ -35,8 +35,8 @@ std::size_t PlainScan(std::string_view upper, std::string_view pattern, std::siz
     return npos;
 }
 
-void CheckScan(const TUpperPhrase& phrase, std::string_view pattern, std::size_t from) {
-    const std::string& upper = phrase.Text();
+// `upper` is the phrase upper-cased by the platform's tables.
+void CheckScan(const TUpperPhrase& phrase, const std::string& upper, std::string_view pattern, std::size_t from) {
     const std::size_t end = phrase.ScanFrom(pattern, from);
     FUZZ_REQUIRE(end == PlainScan(upper, pattern, from));
     if (end != npos) {
@@ -47,16 +47,16 @@ void CheckScan(const TUpperPhrase& phrase, std::string_view pattern, std::size_t
     if (upper.starts_with(pattern) && from == 0 && !pattern.empty()) FUZZ_REQUIRE(end == pattern.size());
 }
 
-void CheckFits(const TUpperPhrase& phrase, std::string_view line) {
+void CheckFits(const TUpperPhrase& phrase, const std::string& upper, std::string_view line) {
     const bool answerLine = IsAnswerLine(line);
     FUZZ_REQUIRE(FitsWholeKey(phrase, line) ==
-                 (answerLine && PlainScan(phrase.Text(), KeyWithDepthMarks(line), 0) != npos));
+                 (answerLine && PlainScan(upper, KeyWithDepthMarks(line), 0) != npos));
     bool wordsFound = answerLine;
     TKeyWords words(line);
     std::string_view word;
     for (std::size_t at = 0; wordsFound && words.Next(word);) {
         if (word == "^") break;  // found at once
-        at = PlainScan(phrase.Text(), word, at);
+        at = PlainScan(upper, word, at);
         wordsFound = at != npos;
     }
     FUZZ_REQUIRE(FitsKeyWords(phrase, line) == wordsFound);
@@ -69,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pattern = input.ConsumeRandomLengthString(64);
     const std::size_t from = input.ConsumeIntegralInRange<std::size_t>(0, 8);
     const std::string phrase = input.ConsumeRemainingBytesAsString();
-    const TUpperPhrase upper(phrase);
-    FUZZ_REQUIRE(upper.Text() == UpperCase(phrase));
+    const TUpperPhrase scanned(phrase);
+    const std::string upper = UpperCase(phrase);
     for (int byte = 0; byte < 256; ++byte)
-        FUZZ_REQUIRE(upper.HoldsByte(static_cast<char>(byte)) == (upper.Text().find(static_cast<char>(byte)) != npos));
-    CheckScan(upper, pattern, 0);
-    CheckScan(upper, pattern, from);
-    CheckFits(upper, pattern);
+        FUZZ_REQUIRE(scanned.HoldsByte(static_cast<char>(byte)) == (upper.find(static_cast<char>(byte)) != npos));
+    CheckScan(scanned, upper, pattern, 0);
+    CheckScan(scanned, upper, pattern, from);
+    CheckFits(scanned, upper, pattern);
     return 0;
 }
