@@ -2,6 +2,8 @@
 // figure stands beside one plain read-and-split of the same knowledge base
 // ("plain_ms"), and "x_plain" is the step's time over it.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,20 +71,23 @@ void EnterBase(int lines) {
     for (const char* file : {"Words.Dat", "W1.Dat", "W2.Dat"}) fs::copy_file(fs::path("Base") / file, file);
 }
 
-// Puts back the files that learning changed, from the copies beside Base.
+// Puts back the files that learning changed, from the copies beside Base,
+// and flushes them: the step's own flushes must not pay for this copy, as
+// they never pay for a base that was saved long before.
 void RestoreBase() {
-    for (const char* file : {"Words.Dat", "W1.Dat", "W2.Dat"})
-        fs::copy_file(file, fs::path("Base") / file, fs::copy_options::overwrite_existing);
+    for (const char* file : {"Words.Dat", "W1.Dat", "W2.Dat"}) {
+        const fs::path restored = fs::path("Base") / file;
+        fs::copy_file(file, restored, fs::copy_options::overwrite_existing);
+        const int fd = ::open(restored.c_str(), O_WRONLY | O_CLOEXEC);
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 double PlainPassSeconds() {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(TLineFile::Load(kWordsFile).Count());
-        best = std::min(best, TSeconds(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(TLineFile::Load(kWordsFile).Count());
+    return TSeconds(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string LowerCase(const std::string& text) {
@@ -117,11 +122,26 @@ struct TAnswerRig {
     }
 };
 
-void Report(benchmark::State& state, double stepSeconds, double plainSeconds) {
-    const double perStep = stepSeconds / static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = plainSeconds * 1e3;
-    state.counters["x_plain"] = perStep / plainSeconds;
-}
+// Times one answer step after one plain pass over the same base, so that
+// both meet the same state of the machine; reports the step's time.
+class TPairedTimes {
+public:
+    template <typename TStep>
+    void Measure(benchmark::State& state, TStep step) {
+        plain_ += PlainPassSeconds();
+        const double seconds = step();
+        steps_ += seconds;
+        state.SetIterationTime(seconds);
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["plain_ms"] = plain_ * 1e3 / static_cast<double>(state.iterations());
+        state.counters["x_plain"] = steps_ / plain_;
+    }
+
+private:
+    double plain_ = 0;
+    double steps_ = 0;
+};
 
 void PlainReadAndSplit(benchmark::State& state) {
     EnterBase(static_cast<int>(state.range(0)));
@@ -136,15 +156,10 @@ void AnswerFromTheEnd(benchmark::State& state, const std::string& between) {
     const int target = AnswerLineAtOrBefore(lines - 3);
     const std::string phrase = Utf8ToCp1251("скажи: ") + KeyPhrase(target, between);
     TAnswerRig rig;
-    const double plain = PlainPassSeconds();
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = rig.Answer(phrase);
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
+    TPairedTimes times;
+    for (auto _ : state) times.Measure(state, [&] { return rig.Answer(phrase); });
     if (rig.engine.State().TopicLine != target) state.SkipWithError("answered from another line");
-    Report(state, total, plain);
+    times.Report(state);
 }
 
 void WholeKeyNearTheEnd(benchmark::State& state) { AnswerFromTheEnd(state, " "); }
@@ -159,18 +174,15 @@ void UnmatchedPhraseLearns(benchmark::State& state) {
     const int keyLine = AnswerLineAtOrBefore(lines / 2);
     const std::string lastAnswer = LowerCase(GeneratedKey(keyLine)) + ".";
     TAnswerRig rig;
-    const double plain = PlainPassSeconds();
-    double total = 0;
+    TPairedTimes times;
     int number = 0;
     for (auto _ : state) {
-        const std::string phrase = Utf8ToCp1251("новая мысль номер ") + std::to_string(++number);
-        const double seconds = rig.Answer(phrase, lastAnswer);
-        state.SetIterationTime(seconds);
-        total += seconds;
-        if (rig.engine.State().LineIndex != keyLine) state.SkipWithError("nothing learned");
         RestoreBase();
+        const std::string phrase = Utf8ToCp1251("новая мысль номер ") + std::to_string(++number);
+        times.Measure(state, [&] { return rig.Answer(phrase, lastAnswer); });
+        if (rig.engine.State().LineIndex != keyLine) state.SkipWithError("nothing learned");
     }
-    Report(state, total, plain);
+    times.Report(state);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {

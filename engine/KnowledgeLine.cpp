@@ -14,10 +14,12 @@ constexpr char kFollowUpMark = '|';
 constexpr char kEndMark = '@';
 constexpr std::size_t npos = std::string_view::npos;
 
-// Rejects at once a line whose first character the phrase lacks: every key
-// and first key word begins there, so no scan could find it.
+// Rejects at once most lines that cannot fit: the key and the first key word
+// both begin with the line's first character, and with its second as well
+// unless that one ends the first key word.
 bool MayFit(const TUpperPhrase& phrase, std::string_view line) {
-    return !line.empty() && phrase.HoldsByte(line.front());
+    const bool twoShared = line.size() >= 2 && line[1] != ' ' && line[1] != kKeyEnd;
+    return !line.empty() && phrase.MayHold(line.substr(0, twoShared ? 2 : 1));
 }
 
 }  // namespace
@@ -103,11 +105,19 @@ bool TKeyWords::Next(std::string_view& word) {
 }
 
 TUpperPhrase::TUpperPhrase(std::string_view phrase) : text_(UpperCase(phrase)) {
-    for (char c : text_) bytes_[static_cast<unsigned char>(c)] = true;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        bytes_.set(static_cast<unsigned char>(text_[i]));
+        if (i + 1 < text_.size()) pairs_.set(PairIndex(text_[i], text_[i + 1]));
+    }
+}
+
+bool TUpperPhrase::MayHold(std::string_view pattern) const {
+    if (pattern.size() >= 2) return pairs_.test(PairIndex(pattern[0], pattern[1]));
+    return !pattern.empty() && HoldsByte(pattern.front());
 }
 
 std::size_t TUpperPhrase::ScanFrom(std::string_view pattern, std::size_t from) const {
-    if (pattern.empty() || !HoldsByte(pattern.front())) return npos;
+    if (!MayHold(pattern)) return npos;
     std::size_t matched = 0;
     for (std::size_t i = from; i < text_.size(); ++i) {
         if (text_[i] != pattern[matched]) {

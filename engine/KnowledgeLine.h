@@ -7,7 +7,7 @@
 // a follow-up after its first "|"; "@" as the last character is the end mark.
 // Every function here reads only inside the line it is given, whatever the
 // line holds; the searches pass over lines that break the grammar.
-#include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -71,13 +71,18 @@ private:
     bool done_ = false;
 };
 
-// A phrase prepared for the scan: upper-cased once, with the set of its bytes
-// so that a pattern whose first byte the phrase lacks is rejected at once.
+// A phrase prepared for the scan: upper-cased once, with the sets of its
+// bytes and of its pairs of neighbouring bytes, so that most patterns are
+// rejected without a scan.
 class TUpperPhrase {
 public:
     explicit TUpperPhrase(std::string_view phrase);
 
-    bool HoldsByte(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
+    const std::string& Text() const { return text_; }
+    bool HoldsByte(char c) const { return bytes_.test(static_cast<unsigned char>(c)); }
+    // False when the pattern cannot occur: the phrase lacks its first byte
+    // or, for a longer pattern, its first two bytes side by side.
+    bool MayHold(std::string_view pattern) const;
 
     // Scans from position `from` and returns the position after the
     // character that completed `pattern`, or npos. The scan never steps
@@ -86,8 +91,13 @@ public:
     std::size_t ScanFrom(std::string_view pattern, std::size_t from) const;
 
 private:
+    static std::size_t PairIndex(char first, char second) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(first)) << 8 | static_cast<unsigned char>(second);
+    }
+
     std::string text_;
-    std::array<bool, 256> bytes_{};
+    std::bitset<256> bytes_;
+    std::bitset<256 * 256> pairs_;
 };
 
 // True when `pattern`, as stored, occurs in the upper-cased phrase.

@@ -145,6 +145,8 @@ TEST(ScanPattern, NeverStepsBackAndComparesThePatternAsStored) {
         {"Ты лох.", " ЛОХ", true},
         {"Мы тут.", "ТУТ.", true},
         {"Да.", "Д", true},
+        {"Да.", "ДА.", true},
+        {"Б а.", "АБ", false},  // both letters, but not side by side
         {"Нет.", "Д", false},
         {"ёлка.", "ЁЛКА", true},
         {"fuck.", "FUCK", true},
