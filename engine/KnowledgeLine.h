@@ -78,7 +78,6 @@ class TUpperPhrase {
 public:
     explicit TUpperPhrase(std::string_view phrase);
 
-    const std::string& Text() const { return text_; }
     bool HoldsByte(char c) const { return bytes_.test(static_cast<unsigned char>(c)); }
     // False when the pattern cannot occur: the phrase lacks its first byte
     // or, for a longer pattern, its first two bytes side by side.
