@@ -124,7 +124,11 @@ struct TTimerDesign {
     void (TForm1::*handler)();  // null: its work is not built yet
 };
 
+// Timers of one interval started together tick in this order, so T12 comes
+// first: the log header leads the log, and the pane it empties loses no
+// greeting of the start.
 constexpr TTimerDesign kTimers[] = {
+    {&TForm1::T12, "T12", 1, true, &TForm1::T12Timer},
     {&TForm1::T1, "T1", 1, true, &TForm1::T1Timer},
     {&TForm1::T2, "T2", 1000, true, &TForm1::T2Timer},
     {&TForm1::T3, "T3", 1, true, &TForm1::T3Timer},
@@ -136,7 +140,6 @@ constexpr TTimerDesign kTimers[] = {
     {&TForm1::T9, "T9", 1000, false, &TForm1::T9Timer},
     {&TForm1::T10, "T10", 1, true, &TForm1::T10Timer},
     {&TForm1::T11, "T11", 1, true, nullptr},
-    {&TForm1::T12, "T12", 1, true, &TForm1::T12Timer},
     {&TForm1::T13, "T13", 1, false, &TForm1::T13Timer},
 };
 

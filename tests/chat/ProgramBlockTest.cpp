@@ -11,6 +11,7 @@
 
 #include "ChatWindowTest.h"
 #include "chat/ChatProgram.h"
+#include "platform/Cp1251.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/StatusBar.h"
@@ -59,18 +60,25 @@ TEST_F(ProgramBlock, AWindowThatIsNotShownRunsNoTicks) {
 }
 
 TEST_F(ProgramBlock, RunsTheTimersOfTheShownMainWindowUntilItCloses) {
-    bool countedWhileShown = false;
+    std::vector<std::string> pane;
+    std::vector<std::string> log;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         TForm1* form = ShownMainWindow();
-        if (!form || form->SB1->PanelText(1).empty()) return;
-        countedWhileShown = true;
+        // Until the base is counted and the greeting chance (a draw of 1: a greeting) has come.
+        if (!form || form->SB1->PanelText(1).empty() || form->T10->Enabled()) return;
+        for (int i = 0; i < form->RE1->LineCount(); ++i) pane.push_back(Cp1251ToUtf8(form->RE1->LineText(i)));
+        for (const std::string& line : form->Engine().Log()) log.push_back(Cp1251ToUtf8(line));
         form->close();
     });
     watcher.start(1);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });  // the watcher never saw a count
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });  // the watcher never saw it
     EXPECT_EQ(RunChatProgram(sound_, random_, clock_), 0);
-    EXPECT_TRUE(countedWhileShown);
+    // The log header's emptying of the pane came before the greeting.
+    EXPECT_THAT(pane, ::testing::Contains("Добрый день!"));
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_THAT(log[0], ::testing::StartsWith("====="));
+    EXPECT_EQ(log[4], "[14:05:09] CPU:     Добрый день!");
 }
 
 TEST_F(ProgramBlock, ClosingTheWindowStopsEveryTimer) {
