@@ -7,10 +7,6 @@
 namespace kolvar {
 
 void AppendLastLine(std::string_view path, const TLineFile& loaded, std::string_view line) {
-    if (loaded.EndsCanonically()) {
-        AppendLine(path, line);
-        return;
-    }
     std::vector<std::string_view> lines = loaded.Lines();
     lines.push_back(line);
     SaveLines(path, lines);

@@ -15,9 +15,10 @@ inline constexpr std::string_view kCensorRepliesFile = "Base\\X.Dat";
 inline constexpr std::string_view kLongPhraseRepliesFile = "Base\\BigString.Dat";
 inline constexpr std::string_view kCollectionFile = "Base\\Collection.Dat";
 
-// Adds `line` after the last line of `loaded`, read from `path`: appended
-// when the file ends as a rewrite would leave it (the bytes are the same),
-// else the file is rewritten whole, so a failed write never cuts it short.
+// Adds `line` after the last line of `loaded`, read from `path`, by
+// rewriting the file whole through a temporary file. Never appended in
+// place: a second instance reading the file meanwhile could see the line half
+// written and would store the torn line with its next save.
 void AppendLastLine(std::string_view path, const TLineFile& loaded, std::string_view line);
 
 }  // namespace kolvar

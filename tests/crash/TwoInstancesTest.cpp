@@ -123,8 +123,9 @@ TInstanceReport ReadReport(const std::string& path) {
     return report;
 }
 
-TEST(TwoInstances, EveryFileReadsByItsFormAfterEveryStepOfEither) {
-    testing::TTempFolder folder;
+// A small base of every file the answer step opens; W2.Dat holds a reply
+// that is also a key, so learned answers come too.
+void WriteBase(const testing::TTempFolder& folder) {
     folder.WriteLines("Base/Words.Dat", {"ПРИВЕТ^Здравствуй!;Привет!|Как дела?;", "_ХОРОШО^Вот и славно.;",
                                          "КАК ДЕЛА^Нормально.;", "ПОКА^До встречи.;@", "ТЫ КТО^Я программа.;"});
     folder.WriteLines("Base/W1.Dat", {"Вопросы", "А ты как думаешь?", "Почему ты спрашиваешь?"});
@@ -134,7 +135,11 @@ TEST(TwoInstances, EveryFileReadsByItsFormAfterEveryStepOfEither) {
     folder.WriteLines("Base/BigString.Dat", {"Слишком длинно."});
     folder.WriteLines("Base/CPUpvt.dat", {"Я повторяюсь."});
     folder.WriteLines("Base/Collection.Dat", {});
+}
 
+TEST(TwoInstances, EveryFileReadsByItsFormAfterEveryStepOfEither) {
+    testing::TTempFolder folder;
+    WriteBase(folder);
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
     std::vector<pid_t> instances;
@@ -168,6 +173,55 @@ TEST(TwoInstances, EveryFileReadsByItsFormAfterEveryStepOfEither) {
     std::cout << "[ figures  ] " << kInstances << " instances, " << total.steps << " phrases answered, "
               << total.filesChecked << " files checked, " << total.failures << " failures, " << total.platformErrors
               << " errors; the base ends with " << TLineFile::Load("Base\\Words.Dat").Count() << " lines\n";
+}
+
+// A phrase of thousands of letters that no line answers, so that, when it is
+// not taken for a long phrase, it is learned and its lines run across the
+// file's pages.
+constexpr int kLongPhrases = 1000;
+std::string LongNewPhrase(std::mt19937& random) {
+    const std::string letters = Utf8ToCp1251("абвз ");
+    std::uniform_int_distribution<int> length(2000, 4000), letter(0, static_cast<int>(letters.size()) - 1);
+    std::string phrase(static_cast<std::size_t>(length(random)), ' ');
+    for (char& c : phrase) c = letters[static_cast<std::size_t>(letter(random))];
+    return phrase;
+}
+
+TEST(TwoInstances, AReaderNeverSeesALearnedLineHalfWritten) {
+    testing::TTempFolder folder;
+    WriteBase(folder);
+    const pid_t learner = ::fork();
+    ASSERT_GE(learner, 0);
+    if (learner == 0) {
+        testing::TRecordingShell shell;
+        const std::unique_ptr<TRandom> random = MakeSystemRandom();
+        testing::TFixedClock clock;
+        TDialogueEngine engine(shell, *random, clock);
+        std::mt19937 phrases(std::random_device{}());
+        try {
+            for (int step = 0; step < kLongPhrases; ++step) {
+                shell.input = LongNewPhrase(phrases);
+                engine.AnswerPhrase();
+            }
+        } catch (const EPlatformError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int reads = 0;
+    int torn = 0;
+    int status = 0;
+    while (::waitpid(learner, &status, WNOHANG) == 0) {
+        for (const char* path : {"Base\\Words.Dat", "Base\\W2.Dat"}) {
+            ++reads;
+            torn += TLineFile::Load(path).EndsCanonically() ? 0 : 1;
+        }
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    std::cout << "[ figures  ] " << reads << " reads while another instance answered " << kLongPhrases
+              << " long phrases, " << torn
+              << " saw a line half written\n";
 }
 
 }  // namespace
