@@ -1,12 +1,25 @@
 #include "platform/ui/Timer.h"
 
+#include <algorithm>
+
 #include "platform/ui/ErrorGuard.h"
 
 namespace kolvar {
+namespace {
+
+// The shortest time between two ticks. The desktop platform the program was
+// designed for never ticked faster than every 10 ms, whatever the interval
+// asked; a true 1 ms tick would keep the idle program waking a thousand
+// times a second for polls nobody can tell from ten-millisecond ones.
+constexpr int kShortestTick = 10;
+
+int TickPeriod(int interval) { return std::max(interval, kShortestTick); }
+
+}  // namespace
 
 TTimer::TTimer(QObject* parent) : QObject(parent), ticks_(this) {
-    ticks_.setTimerType(Qt::PreciseTimer);  // 1 ms means 1 ms, not the coarse 5 % slack
-    ticks_.setInterval(interval_);
+    ticks_.setTimerType(Qt::PreciseTimer);  // no coarse 5 % slack on the short ticks
+    ticks_.setInterval(TickPeriod(interval_));
     connect(&ticks_, &QTimer::timeout, this, &TTimer::Fire);
 }
 
@@ -18,7 +31,7 @@ void TTimer::SetEnabled(bool enabled) {
 void TTimer::SetInterval(int milliseconds) {
     if (milliseconds == interval_) return;
     interval_ = milliseconds;
-    if (interval_ > 0) ticks_.setInterval(interval_);
+    if (interval_ > 0) ticks_.setInterval(TickPeriod(interval_));
     FollowState();
 }
 

@@ -18,7 +18,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     int Interval() const { return interval_; }
-    // An interval of 0 or below never ticks.
+    // An interval of 0 or below never ticks; ticks come at most every 10 ms.
     void SetInterval(int milliseconds);
     void OnTimer(std::function<void()> handler);
 
