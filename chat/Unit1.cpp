@@ -75,8 +75,11 @@ void TForm1::T3Timer() {
     T3->SetEnabled(false);
 }
 
-// Until the leave effect is built, leaving runs the exit command at once.
+// The leave effect counts its ticks in Tag, which is never reset, and exits at
+// the 80th; the window's move and the closing sound are still to come.
 void TForm1::T4Timer() {
+    ++Tag;
+    if (Tag < kLeaveTicks) return;
     N4->Click();
     T4->SetEnabled(false);
 }

@@ -70,6 +70,10 @@ public:
 
     TMediaPlayer *MP1 = nullptr, *MP2 = nullptr, *MP3 = nullptr, *MP4 = nullptr, *MP5 = nullptr, *MP6 = nullptr;
 
+    // Ticks of the leave effect so far; it exits at kLeaveTicks.
+    int Tag = 0;
+    static constexpr int kLeaveTicks = 80;
+
     // Data the window owns.
     TConfigFile ConfigFile;
     std::vector<std::string> LoadtxtCpuCpu;  // the exchange file as last read

@@ -103,7 +103,11 @@ TEST_F(ProgramBlock, ExitWritesTheLogOnceAndStopsAPendingLeave) {
         const char* by;
         std::function<void(TForm1&)> exit;
     } cases[] = {{"the menu", [](TForm1& form) { form.N4->Click(); }},
-                 {"the leave timer", [](TForm1& form) { form.T4->Fire(); }}};
+                 {"the leave timer", [](TForm1& form) {
+                      for (int tick = 1; tick < TForm1::kLeaveTicks; ++tick) form.T4->Fire();
+                      EXPECT_TRUE(form.isVisible()) << "the leave waits for its 80th tick";
+                      form.T4->Fire();
+                  }}};
     for (const auto& c : cases) {
         folder_.WriteLines("Base/Log.dat", {});
         TForm1& form = Form();
