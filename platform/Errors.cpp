@@ -1,17 +1,26 @@
 #include "platform/Errors.h"
 
 namespace kolvar {
+namespace {
 
-EFileOpenError::EFileOpenError(std::string_view path)
-    : EPlatformError("Cannot open file \"" + std::string(path) + "\"") {}
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
+std::string Message(std::string_view before, std::string_view subject, std::string_view after) {
+    std::string message;
+    message.reserve(before.size() + subject.size() + after.size());
+    return message.append(before).append(subject).append(after);
+}
+
+}  // namespace
+
+EFileOpenError::EFileOpenError(std::string_view path) : EPlatformError(Message("Cannot open file \"", path, "\"")) {}
 
 EFileCreateError::EFileCreateError(std::string_view path)
-    : EPlatformError("Cannot create file \"" + std::string(path) + "\"") {}
+    : EPlatformError(Message("Cannot create file \"", path, "\"")) {}
 
 EListIndexError::EListIndexError(std::ptrdiff_t index)
-    : EPlatformError("List index out of bounds (" + std::to_string(index) + ")") {}
+    : EPlatformError(Message("List index out of bounds (", std::to_string(index), ")")) {}
 
 EConvertError::EConvertError(std::string_view text)
-    : EPlatformError("'" + std::string(text) + "' is not a valid integer value") {}
+    : EPlatformError(Message("'", text, "' is not a valid integer value")) {}
 
 }  // namespace kolvar

@@ -171,7 +171,9 @@ void SaveLines(std::string_view path, const std::vector<std::string_view>& lines
         mode &= ~mask;
     }
 
-    std::string temporary = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    // Hidden, and never spelled like the file itself, so a leftover of a killed
+    // save is never taken for data.
+    std::string temporary = (folder / ".").string().append(file.filename().string()).append(".tmp-XXXXXX");
     TFileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0) throw EFileCreateError(path);
 
