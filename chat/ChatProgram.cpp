@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "chat/PlainMenuSeparators.h"
+#include "platform/ui/PlainMenuSeparators.h"
 #include "chat/Unit1.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Timer.h"

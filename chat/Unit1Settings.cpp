@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "chat/HintTiming.h"
+#include "platform/ui/HintTiming.h"
 #include "chat/Unit1.h"
 #include "platform/IntegerConversion.h"
 #include "platform/LineFile.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordingErrorSink.h"
-#include "RecordingSoundDevice.h"
+#include "tests/support/qt/RecordingErrorSink.h"
+#include "tests/support/qt/RecordingSoundDevice.h"
 #include "chat/Unit1.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedRandom.h"

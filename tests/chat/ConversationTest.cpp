@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "ActiveWindow.h"
+#include "tests/support/qt/ActiveWindow.h"
 #include "ChatWindowTest.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/ColourNumber.h"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "RecordingErrorSink.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Errors.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/SpeedButton.h"

@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "ActiveWindow.h"
-#include "RecordingErrorSink.h"
+#include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PushButton.h"

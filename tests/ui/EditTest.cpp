@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "ActiveWindow.h"
-#include "RecordingErrorSink.h"
+#include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Edit.h"
 

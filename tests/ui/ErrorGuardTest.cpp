@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "RecordingErrorSink.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/ui/ErrorGuard.h"

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "ActiveWindow.h"
-#include "RecordingErrorSink.h"
+#include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MenuItem.h"

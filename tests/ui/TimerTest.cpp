@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "RecordingErrorSink.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Errors.h"
 #include "platform/ui/Timer.h"
 

@@ -12,10 +12,6 @@
 
 namespace kolvar::testing {
 
-// Text as the engine holds it (cp1251) and as tests write it (UTF-8).
-inline std::string Cp(const std::string& utf8) { return Utf8ToCp1251(utf8); }
-inline std::string Utf8(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }
-
 class TAnswerTest : public ::testing::Test, public TEngineTestBed {
 protected:
     TAnswerTest() {

@@ -39,6 +39,9 @@ struct TPathCase {
     std::vector<std::string> remarkTimer;
 };
 
+// Names the case in test listings.
+void PrintTo(const TPathCase& c, std::ostream* out) { *out << c.name; }
+
 const TPathCase kPathCases[] = {
     {"Repeat", "Привет.", "ПРИВЕТ.", {1}, "Ты повторяешься.", {"Draw(1,3)=1", "Draw(0,0)=0"}, {"ArmRemarkTimer(on)"}},
     {"RepeatOfACensoredPhrase", "Ты хам!", "ты хам!", {2}, "Ты повторяешься.", {"Draw(1,3)=2", "Draw(0,0)=0"},
@@ -186,6 +189,9 @@ struct TFailureCase {
     const char* phrase;
     const char* message;
 };
+
+// Names the case in test listings.
+void PrintTo(const TFailureCase& c, std::ostream* out) { *out << c.name; }
 
 void Remove(TAnswerTest& t, const char* path) { fs::remove(t.folder.Path() / path); }
 void Empty(TAnswerTest& t, const char* path) { t.folder.WriteLines(path, {}); }

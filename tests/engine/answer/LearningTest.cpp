@@ -23,6 +23,9 @@ struct TOutcomeCase {
     TLines wordsAfter;
 };
 
+// Names the case in test listings.
+void PrintTo(const TOutcomeCase& c, std::ostream* out) { *out << c.name; }
+
 const TOutcomeCase kOutcomeCases[] = {
     {"ShortPhrase", "Нет?", {"Зачем тебе?"}, {"Понятно."}, {"Зачем тебе?"}, {"Понятно."}, {"ЗАГОЛОВОК^Да.;"}},
     {"NoLearningPattern", "Меня зовут Петя", {"Зачем тебе?"}, {"Понятно."}, {"Зачем тебе?"}, {"Понятно."},
@@ -78,6 +81,9 @@ struct TAnswerCase {
     const char* phrase;
     TLines wordsAfter;
 };
+
+// Names the case in test listings.
+void PrintTo(const TAnswerCase& c, std::ostream* out) { *out << c.name; }
 
 const TAnswerCase kAnswerCases[] = {
     {"MovesTheExtendedLineToTheEnd", {"ПЕРВАЯ^А.;", "ТЫ КТО^Я бот.;", "ДРУГАЯ^Б.;"}, "Ты кто?", 2, "Я человек",

@@ -23,9 +23,6 @@ public:
     }
 };
 
-// Text as the engine holds it.
-inline std::string Cp(const std::string& utf8) { return Utf8ToCp1251(utf8); }
-
 // The message of the platform error that `action` raises, "" when it raises none.
 inline std::string ErrorOf(const std::function<void()>& action) {
     try {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
-#include "chat/PlainMenuSeparators.h"
+#include "platform/ui/PlainMenuSeparators.h"
 
 namespace kolvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "RecordingSoundDevice.h"
+#include "tests/support/qt/RecordingSoundDevice.h"
 
 namespace kolvar::testing {
 namespace {

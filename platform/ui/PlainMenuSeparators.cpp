@@ -1,4 +1,4 @@
-#include "chat/PlainMenuSeparators.h"
+#include "platform/ui/PlainMenuSeparators.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "RecordingErrorSink.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 #include "platform/ui/ErrorGuard.h"
 

@@ -1,4 +1,4 @@
-#include "chat/HintTiming.h"
+#include "platform/ui/HintTiming.h"
 
 #include <QApplication>
 #include <QHelpEvent>
