@@ -37,12 +37,6 @@ QFont DesignFont() {
     return font;
 }
 
-void SetRoleColour(QWidget& widget, QPalette::ColorRole role, int colourNumber) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, ColourFromNumber(colourNumber));
-    widget.setPalette(palette);
-}
-
 template <class Control>
 Control* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* control = new Control(parent);
@@ -65,7 +59,7 @@ TSpeedButton* PlaceSpeedButton(QWidget* parent, const char* name, int left, int 
     button->setEnabled(false);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(DesignFont());
-    SetRoleColour(*button, QPalette::ButtonText, kBlack);
+    SetControlColour(*button, QPalette::ButtonText, kBlack);
     button->setToolTip(Text(hint));
     return button;
 }
@@ -177,7 +171,7 @@ void TForm1::BuildControls() {
     client->setAutoFillBackground(true);
     client->setFont(DesignFont());
     client->setCursor(Qt::ForbiddenCursor);
-    SetRoleColour(*client, QPalette::Window, kSilver);
+    SetControlColour(*client, QPalette::Window, kSilver);
     setCentralWidget(client);
 
     TabControl1 = PlaceFrame(client, "TabControl1", 0, 0, 588, 313);
@@ -186,7 +180,7 @@ void TForm1::BuildControls() {
     RE1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RE1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RE1->viewport()->setCursor(Qt::ForbiddenCursor);
-    SetRoleColour(*RE1, QPalette::Base, kSilver);
+    SetControlColour(*RE1, QPalette::Base, kSilver);
     {
         // The selection stays visible while the pane has no focus.
         QPalette palette = RE1->palette();
@@ -206,8 +200,8 @@ void TForm1::BuildControls() {
     TabControl2->setCursor(Qt::ForbiddenCursor);
     Input = Place<TEdit>(TabControl2, "Input", 3, 5, 422, 21);
     Input->setFont(DesignFont());
-    SetRoleColour(*Input, QPalette::Base, kSilver);
-    SetRoleColour(*Input, QPalette::Text, kBlack);
+    SetControlColour(*Input, QPalette::Base, kSilver);
+    SetControlColour(*Input, QPalette::Text, kBlack);
     Input->setToolTip(Text("Поле для ввода фразы пользователя"));
     Input->OnChange([this] { InputChange(); });
 

@@ -31,11 +31,7 @@ TApplyValue Colour(std::function<void(int)> apply) {
 }
 
 TApplyValue ControlColour(QWidget& control, QPalette::ColorRole role) {
-    return Colour([&control, role](int number) {
-        QPalette palette = control.palette();
-        palette.setColor(role, ColourFromNumber(number));
-        control.setPalette(palette);
-    });
+    return Colour([&control, role](int number) { SetControlColour(control, role, number); });
 }
 
 // An empty name leaves the font as it was.

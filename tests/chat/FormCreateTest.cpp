@@ -2,6 +2,7 @@
 // order, what a failing step leaves, and values the window does not take.
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,7 +18,7 @@ namespace kolvar::testing {
 namespace {
 
 std::string Colour(const QWidget& control, QPalette::ColorRole role) {
-    return std::to_string(NumberFromColour(control.palette().color(role)));
+    return std::to_string(NumberFromColour(control.palette().color(QPalette::Active, role)));
 }
 
 std::string StyleText(bool bold, bool italic) {
@@ -158,6 +159,20 @@ TEST_F(FormCreateFailure, StillLeavesAWorkingWindow) {
     EXPECT_TRUE(form.ConfigFile.Lines().empty());
     Say("привет");
     EXPECT_THAT(PaneLines(), ::testing::ElementsAre("Привет.", "Здравствуй!"));
+}
+
+// Config.ini gives the buttons caption colours of their own.
+using DisabledButton = TChatWindowTest;
+
+TEST_F(DisabledButton, ShowsItsCaptionGreyedWhateverItsColour) {
+    TForm1& form = Form();
+    for (const QWidget* button : {static_cast<QWidget*>(form.Speak), static_cast<QWidget*>(form.Cancel),
+                                  static_cast<QWidget*>(form.EnRus)}) {
+        ASSERT_FALSE(button->isEnabled());
+        EXPECT_EQ(NumberFromColour(button->palette().color(QPalette::Disabled, QPalette::ButtonText)),
+                  NumberFromColour(QApplication::palette(button).color(QPalette::Disabled, QPalette::ButtonText)))
+            << button->objectName().toStdString();
+    }
 }
 
 }  // namespace
