@@ -199,7 +199,6 @@ void SaveLines(std::string_view path, const std::vector<std::string_view>& lines
     }
 }
 
-void AppendLine(std::string_view path, std::string_view line) { AppendLines(path, {line}); }
 
 void AppendLines(std::string_view path, const std::vector<std::string_view>& lines) {
     const fs::path file = ResolvePath(path);

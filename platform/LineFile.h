@@ -53,11 +53,10 @@ bool FileEndsCanonically(std::string_view path);
 // its mode. Throws EFileCreateError naming `path`; the old file stays intact.
 void SaveLines(std::string_view path, const std::vector<std::string_view>& lines);
 
-// Appends `line` + CR LF. Use only where the file EndsCanonically(), so the
-// bytes equal those of a rewrite. Throws EFileCreateError naming `path`.
-void AppendLine(std::string_view path, std::string_view line);
-// Appends every line + CR LF in one write, under the same rule. A write that
+// Appends every line + CR LF in one write. Use only where the file
+// EndsCanonically(), so the bytes equal those of a rewrite. A write that
 // fails part way is cut back off, so the file keeps exactly its old bytes.
+// Throws EFileCreateError naming `path`.
 void AppendLines(std::string_view path, const std::vector<std::string_view>& lines);
 
 }  // namespace kolvar

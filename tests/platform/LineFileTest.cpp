@@ -124,17 +124,17 @@ TEST(SaveLines, RefusesAFileTheUserMadeReadOnly) {
     EXPECT_EQ(folder.ReadBytes("Words.Dat"), "keep\r\n");
 }
 
-TEST(AppendLine, GivesTheBytesOfARewriteOnACanonicalFile) {
+TEST(AppendLines, GiveTheBytesOfARewriteOnACanonicalFile) {
     testing::TTempFolder folder;
     folder.WriteBytes("a.txt", "x\r\ny\r\n");
     folder.WriteBytes("b.txt", "x\r\ny\r\n");
-    AppendLine("a.txt", "z");
+    AppendLines("a.txt", {"z"});
     const TLineFile b = TLineFile::Load("b.txt");
     std::vector<std::string_view> lines = b.Lines();
     lines.push_back("z");
     SaveLines("b.txt", lines);
     EXPECT_EQ(folder.ReadBytes("a.txt"), folder.ReadBytes("b.txt"));
-    EXPECT_THROW(AppendLine("missing.txt", "z"), EFileCreateError);
+    EXPECT_THROW(AppendLines("missing.txt", {"z"}), EFileCreateError);
     EXPECT_FALSE(std::filesystem::exists("missing.txt")) << "append never creates a file";
 }
 
