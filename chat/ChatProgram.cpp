@@ -1,28 +1,17 @@
 #include "chat/ChatProgram.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <exception>
 #include <iostream>
 #include <memory>
 
+#include "platform/ui/DesktopCentre.h"
 #include "platform/ui/PlainMenuSeparators.h"
 #include "chat/Unit1.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Timer.h"
 
 namespace kolvar {
-namespace {
-
-void ShowAtDesktopCentre(QWidget& window) {
-    window.adjustSize();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(window.screen()->availableGeometry().center());
-    window.move(frame.topLeft());
-    window.show();
-}
-
-}  // namespace
 
 int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
     // "MS Sans Serif" is a Windows font. Its stand-ins hold Cyrillic; the
@@ -44,7 +33,8 @@ int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
     // The auxiliary windows Form2, Form3 and Form4 are created here, hidden,
     // in this order, once they exist.
 
-    ShowAtDesktopCentre(*Form1);
+    MoveToDesktopCentre(*Form1);
+    Form1->show();
     // Only now, so that no tick meets a window that is not there.
     StartTimersOf(*Form1);
     return QApplication::exec();

@@ -18,6 +18,9 @@ class QMenu;
 namespace kolvar {
 
 class TDialoguePane;
+class TForm2;
+class TForm3;
+class TForm4;
 class TEdit;
 class TMediaPlayer;
 class TMenuItem;
@@ -73,6 +76,11 @@ public:
     // Ticks of the leave effect so far; it exits at kLeaveTicks.
     int Tag = 0;
     static constexpr int kLeaveTicks = 80;
+
+    // The auxiliary windows, set by the program block once they exist.
+    TForm2* Form2 = nullptr;  // "Редактор": the exchange-file dialog
+    TForm3* Form3 = nullptr;  // "О программе": the About box
+    TForm4* Form4 = nullptr;  // "Виртуальная клавиатура"
 
     // Data the window owns.
     TConfigFile ConfigFile;

@@ -35,6 +35,15 @@ void TConfigFile::SetValue(std::string_view key, std::string_view value) {
     lines_.push_back(std::move(entry));
 }
 
+void TConfigFile::StoreValue(std::string_view key, std::string_view value) {
+    SetValue(key, value);
+    TConfigFile onDisk(path_);
+    std::error_code error;
+    if (std::filesystem::exists(ResolvePath(path_), error)) onDisk.Load();
+    onDisk.SetValue(key, value);
+    SaveLines(path_, std::vector<std::string_view>(onDisk.lines_.begin(), onDisk.lines_.end()));
+}
+
 void TConfigFile::Save() const {
     std::error_code error;
     if (!loaded_ && std::filesystem::exists(ResolvePath(path_), error)) throw EFileCreateError(path_);

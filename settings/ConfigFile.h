@@ -23,6 +23,11 @@ public:
     // key "=" value, in place; appends it when no line has the key. An empty
     // value is written as "key=" so the file keeps its lines.
     void SetValue(std::string_view key, std::string_view value);
+    // SetValue on the copy and on the file as it is on disk at this moment,
+    // then saves the file: what another program stored meanwhile survives.
+    // A file that exists but cannot be read is not overwritten
+    // (EFileOpenError); the copy keeps the value either way.
+    void StoreValue(std::string_view key, std::string_view value);
     // Replaces the file with the copy. Refused (EFileCreateError) when the
     // file exists but was never loaded, so a failed load cannot cost the
     // file its other lines.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/Errors.h"
 #include "settings/ConfigFile.h"
@@ -67,6 +70,32 @@ TEST_F(ConfigFileTest, SaveFromACopyThatWasNeverLoadedNeverCostsTheFileItsLines)
     std::filesystem::remove("Config.ini");
     config.Save();
     EXPECT_EQ(folder.ReadBytes("Config.ini"), "Adres=D:\\Txt.Dat\r\n");
+}
+
+TEST_F(ConfigFileTest, StoreValueChangesOnlyItsKeyInTheFileAsItIsOnDiskNow) {
+    folder.WriteBytes("Config.ini", "Colour main background=1\r\nAdres=D:\\Txt.Dat\r\n");
+    TConfigFile config;
+    config.Load();
+    folder.WriteBytes("Config.ini", "Colour main background=255\nAdres=D:\\Txt.Dat\nExtra=1\n");  // the other program saved
+    config.StoreValue("Adres", "E:\\Talk.txt");
+    EXPECT_EQ(folder.ReadBytes("Config.ini"), "Colour main background=255\r\nAdres=E:\\Talk.txt\r\nExtra=1\r\n");
+    EXPECT_EQ(config.ValueAtLine(1), "1");  // the copy keeps what it loaded
+    EXPECT_EQ(config.ValueAtLine(2), "E:\\Talk.txt");
+
+    std::filesystem::remove("Config.ini");
+    config.StoreValue("Adres", "");
+    EXPECT_EQ(folder.ReadBytes("Config.ini"), "Adres=\r\n");
+}
+
+TEST_F(ConfigFileTest, StoreValueNeverOverwritesAFileItCannotRead) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    folder.WriteBytes("Config.ini", "a=1\r\n");
+    std::filesystem::permissions("Config.ini", std::filesystem::perms::none);
+    TConfigFile config;
+    EXPECT_THROW(config.StoreValue("a", "2"), EFileOpenError);
+    std::filesystem::permissions("Config.ini", std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.ReadBytes("Config.ini"), "a=1\r\n");
+    EXPECT_EQ(config.ValueAtLine(1), "a=2");
 }
 
 TEST(StyleText, RecognisesFourStylesWithoutRegardToCase) {
