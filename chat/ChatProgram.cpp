@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/ui/DesktopCentre.h"
+#include "platform/ui/FontSubstitutions.h"
 #include "platform/ui/PlainMenuSeparators.h"
 #include "chat/Unit1.h"
 #include "platform/Cp1251.h"
@@ -14,11 +15,7 @@
 namespace kolvar {
 
 int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
-    // "MS Sans Serif" is a Windows font. Its stand-ins hold Cyrillic; the
-    // narrower ones come first, so status texts fit their panels.
-    QFont::insertSubstitutions("MS Sans Serif",
-                               {"Liberation Sans", "Nimbus Sans", "DejaVu Sans Condensed", "DejaVu Sans"});
-
+    InstallFontSubstitutions();
     ShowMenuSeparatorsAsPlainLines();
 
     std::unique_ptr<TForm1> Form1;

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps sox
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-comfortaa
 )
 
 missing=()
