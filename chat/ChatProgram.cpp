@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <exception>
-#include <iostream>
 #include <memory>
 
 #include "platform/ui/DesktopCentre.h"
 #include "platform/ui/FontSubstitutions.h"
 #include "platform/ui/PlainMenuSeparators.h"
 #include "chat/Unit1.h"
-#include "platform/Cp1251.h"
+#include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Timer.h"
 
 namespace kolvar {
@@ -22,9 +21,7 @@ int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
     try {
         Form1 = std::make_unique<TForm1>(sound, random, clock);
     } catch (const std::exception& error) {
-        // No message box before the loop runs: the report goes to standard error.
-        std::cerr << QCoreApplication::applicationName().toStdString() << ": " << Cp1251ToUtf8(error.what())
-                  << std::endl;
+        ShowStartError(error.what());
         return 1;
     }
     // The auxiliary windows Form2, Form3 and Form4 are created here, hidden,

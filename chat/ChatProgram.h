@@ -9,7 +9,7 @@ namespace kolvar {
 
 // Needs a QApplication. Returns the program's exit code: that of the loop,
 // or 1 when the main window cannot be created (a wave file that cannot be
-// opened), which is reported on standard error before any window shows.
+// opened): the error box is shown, and closed, before any window shows.
 int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock);
 
 }  // namespace kolvar

@@ -49,7 +49,7 @@ void TTimer::Fire() {
         bool& running;
         ~TDone() { running = false; }
     } done{running_};
-    RunGuarded(objectName().toStdString(), handler_);
+    RunGuardedTick(objectName().toStdString(), handler_);
 }
 
 void TTimer::FollowState() {

@@ -27,9 +27,9 @@ public:
     // ticks of its own.
     void StartTicking();
 
-    // Runs the handler as a tick does: inside the error guard, and never while
-    // the handler is already running (a tick under a nested event loop of its
-    // own handler is dropped).
+    // Runs the handler as a tick does: inside the error guard's tick rule
+    // (RunGuardedTick), and never while the handler is already running (a tick
+    // under a nested event loop of its own handler is dropped).
     void Fire();
 
 private:

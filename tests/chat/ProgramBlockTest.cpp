@@ -1,6 +1,7 @@
 // Start and end of the program: a wave file that cannot be opened stops the
-// start before any window shows; timers tick only once the window is shown
-// and stop when it closes; failing ticks open one error box, not one a tick.
+// start with the error box before any window shows; timers tick only once the
+// window is shown and stop when it closes; failing ticks open one error box,
+// not one a tick.
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "ChatWindowTest.h"
 #include "chat/ChatProgram.h"
@@ -32,7 +34,7 @@ TForm1* ShownMainWindow() {
     return nullptr;
 }
 
-TEST_F(ProgramBlock, AWaveFileThatCannotBeOpenedEndsTheStartBeforeAnyWindow) {
+TEST_F(ProgramBlock, AWaveFileThatCannotBeOpenedEndsTheStartWithTheBoxBeforeAnyWindow) {
     const struct {
         const char* file;
         const char* bytes;  // null: the file is missing
@@ -42,13 +44,27 @@ TEST_F(ProgramBlock, AWaveFileThatCannotBeOpenedEndsTheStartBeforeAnyWindow) {
             folder_.WriteBytes(c.file, c.bytes);
         else
             RemoveFile(c.file);
+        const std::size_t shownBefore = errors_->Shown().size();
+        std::optional<std::vector<std::string>> shownWhileOpen;
+        bool windowWhileOpen = true;
+        // The user closes the box; until then the start waits.
+        QTimer::singleShot(0, [&] {
+            shownWhileOpen = errors_->Shown();
+            windowWhileOpen = ShownMainWindow() != nullptr;
+            errors_->CloseMessage();
+        });
         CaptureStderr();
         EXPECT_NE(RunChatProgram(sound_, random_, clock_), 0) << c.file;
         std::string reported = GetCapturedStderr();
-        std::replace(reported.begin(), reported.end(), '\\', '/');
-        EXPECT_THAT(reported, HasSubstr(std::string("Cannot open file \"") + c.file + "\""));
+        ASSERT_TRUE(shownWhileOpen) << c.file << ": the start did not wait for the box";
+        ASSERT_EQ(shownWhileOpen->size(), shownBefore + 1) << c.file;
+        std::string shown = shownWhileOpen->back();
+        for (std::string* text : {&reported, &shown}) std::replace(text->begin(), text->end(), '\\', '/');
+        const std::string message = std::string("Cannot open file \"") + c.file + "\"";
+        EXPECT_EQ(shown, message);
+        EXPECT_THAT(reported, HasSubstr(message));  // for a start from a terminal
+        EXPECT_FALSE(windowWhileOpen) << c.file;
         EXPECT_EQ(ShownMainWindow(), nullptr);
-        EXPECT_TRUE(errors_->Shown().empty());
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
-#include <algorithm>
 #include <QTimer>
+#include <optional>
 #include <stdexcept>
 
 #include "tests/support/qt/RecordingErrorSink.h"
@@ -43,48 +43,48 @@ TEST_F(ErrorGuard, ASuccessShowsNothing) {
 }
 
 TEST_F(ErrorGuard, OneMessageAtATimeTheRestGoesToStandardError) {
-    RunGuarded("T3", kFailsToOpenW1);
+    RunGuardedTick("T3", kFailsToOpenW1);
     CaptureStderr();
-    RunGuarded("T12", [] { throw EFileOpenError("Base\\Log.dat"); });
+    RunGuardedTick("T12", [] { throw EFileOpenError("Base\\Log.dat"); });
     EXPECT_EQ(GetCapturedStderr(), "T12: Cannot open file \"Base\\Log.dat\"\n");
     EXPECT_EQ(errors_->Shown().size(), 1u);
 
     // Not shown before, so its next failure after the box has gone is shown.
     errors_->CloseMessage();
-    RunGuarded("T12", [] { throw EFileOpenError("Base\\Log.dat"); });
+    RunGuardedTick("T12", [] { throw EFileOpenError("Base\\Log.dat"); });
     EXPECT_EQ(errors_->Shown().size(), 2u);
 }
 
 TEST_F(ErrorGuard, ASourceShownFailingIsNotShownAgainUntilItSucceeds) {
-    RunGuarded("T3", kFailsToOpenW1);
+    RunGuardedTick("T3", kFailsToOpenW1);
     errors_->CloseMessage();
 
     CaptureStderr();
-    RunGuarded("T3", kFailsToOpenW1);
+    RunGuardedTick("T3", kFailsToOpenW1);
     EXPECT_EQ(GetCapturedStderr(), "T3: Cannot open file \"Base\\W1.Dat\"\n");
     EXPECT_EQ(errors_->Shown().size(), 1u);
 
-    RunGuarded("T3", kSucceeds);
-    RunGuarded("T3", kFailsToOpenW1);
+    RunGuardedTick("T3", kSucceeds);
+    RunGuardedTick("T3", kFailsToOpenW1);
     EXPECT_EQ(errors_->Shown().size(), 2u);
 }
 
 TEST_F(ErrorGuard, ASuccessOfAnotherSourceClearsNothing) {
-    RunGuarded("T3", kFailsToOpenW1);
+    RunGuardedTick("T3", kFailsToOpenW1);
     errors_->CloseMessage();
-    RunGuarded("T12", kSucceeds);
+    RunGuardedTick("T12", kSucceeds);
     CaptureStderr();
-    RunGuarded("T3", kFailsToOpenW1);
+    RunGuardedTick("T3", kFailsToOpenW1);
     GetCapturedStderr();
     EXPECT_EQ(errors_->Shown().size(), 1u);
 }
 
-TEST_F(ErrorGuard, AHandlerFailingAThousandTimesShowsOneMessage) {
+TEST_F(ErrorGuard, ATickFailingAThousandTimesShowsOneMessageAndWritesOneLine) {
     CaptureStderr();
-    for (int tick = 0; tick < 1000; ++tick) RunGuarded("T6", kFailsToOpenW1);
+    for (int tick = 0; tick < 1000; ++tick) RunGuardedTick("T6", kFailsToOpenW1);
     const std::string logged = GetCapturedStderr();
     EXPECT_EQ(errors_->Shown().size(), 1u);
-    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 999);
+    EXPECT_EQ(logged, "T6: Cannot open file \"Base\\W1.Dat\"\n");
 }
 
 TEST_F(ErrorGuard, StandardErrorGetsTheMessageInUtf8) {
@@ -123,6 +123,18 @@ TEST_F(ErrorGuard, AHandlerTickingUnderANestedEventLoopIsGuardedOnItsOwn) {
     });
     EXPECT_TRUE(outerWentOn);
     EXPECT_EQ(errors_->Shown().size(), 1u);
+}
+
+TEST_F(ErrorGuard, AStartErrorIsShownAndWrittenAndWaitsUntilTheBoxIsClosed) {
+    std::optional<Strings> shownWhileWaiting;
+    QTimer::singleShot(0, [&] {
+        shownWhileWaiting = errors_->Shown();
+        errors_->CloseMessage();
+    });
+    CaptureStderr();
+    ShowStartError(Utf8ToCp1251("Файл не найден"));
+    EXPECT_TRUE(GetCapturedStderr().ends_with(": Файл не найден\n"));
+    EXPECT_EQ(shownWhileWaiting, Strings{Utf8ToCp1251("Файл не найден")});
 }
 
 TEST_F(ErrorGuard, ReplacingTheSinkForgetsEarlierFailures) {
