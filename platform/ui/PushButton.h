@@ -11,6 +11,10 @@ class TPushButton : public TClickButton<QPushButton> {
 
 public:
     explicit TPushButton(QWidget* parent = nullptr);
+
+protected:
+    // Disabled, the caption is drawn as DrawDisabledCaption draws it.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace kolvar

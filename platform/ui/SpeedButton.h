@@ -11,6 +11,10 @@ class TSpeedButton : public TClickButton<QToolButton> {
 
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
+
+protected:
+    // Disabled, the caption is drawn as DrawDisabledCaption draws it.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace kolvar
