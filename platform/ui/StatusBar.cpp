@@ -1,6 +1,7 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "platform/Errors.h"
 #include "platform/ui/WidgetText.h"
@@ -16,16 +17,24 @@ void CheckPanel(int index) {
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
+    // Placed by hand, not added: the bar's layout would put spacing between them.
+    for (QLabel*& panel : panels_) {
+        panel = new QLabel(this);
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setLineWidth(1);
+        panel->setIndent(2);
+    }
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
     constexpr std::array<int, PanelCount - 1> fixedWidths{130, 322};
+    int left = 0;
     for (int i = 0; i < PanelCount; ++i) {
-        panels_[i] = new QLabel(this);
-        panels_[i]->setTextFormat(Qt::PlainText);
-        if (i < PanelCount - 1) {
-            panels_[i]->setFixedWidth(fixedWidths[i]);
-            addWidget(panels_[i]);
-        } else {
-            addWidget(panels_[i], 1);  // the rest of the bar
-        }
+        const int width = i < PanelCount - 1 ? fixedWidths[i] : std::max(0, this->width() - left);  // the rest
+        panels_[i]->setGeometry(left, 0, width, height());
+        left += width;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The status bar: three plain-text panels, 130 and 322 pixels wide and the
-// rest of the bar.
+// The status bar: three plain-text panels with sunken bevels, side by side
+// without gaps: 130 and 322 pixels wide and the rest of the bar.
 #include <QStatusBar>
 #include <array>
 #include <string>
@@ -22,6 +22,9 @@ public:
     const std::string& PanelText(int index) const;
     // Setting the text a panel holds changes nothing (1 ms polls write it).
     void SetPanelText(int index, std::string_view cp1251);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::array<QLabel*, PanelCount> panels_{};

@@ -9,14 +9,21 @@
 namespace kolvar {
 namespace {
 
-TEST(StatusBar, ThreeEmptyPanelsOf130And322PixelsAndTheRest) {
+TEST(StatusBar, ThreeEmptySunkenPanelsOf130And322PixelsAndTheRestWithoutGaps) {
     TStatusBar bar;
+    bar.resize(600, 19);
+    bar.show();
     const QList<QLabel*> panels = bar.findChildren<QLabel*>();
     ASSERT_EQ(panels.size(), 3);
-    EXPECT_EQ(panels[0]->width(), 130);
-    EXPECT_EQ(panels[1]->width(), 322);
-    EXPECT_EQ(panels[2]->maximumWidth(), QWIDGETSIZE_MAX);
-    for (int i = 0; i < TStatusBar::PanelCount; ++i) EXPECT_EQ(bar.PanelText(i), "");
+    const QRect expected[] = {{0, 0, 130, 19}, {130, 0, 322, 19}, {452, 0, 148, 19}};
+    for (int i = 0; i < TStatusBar::PanelCount; ++i) {
+        EXPECT_EQ(panels[i]->geometry(), expected[i]) << i;
+        EXPECT_EQ(panels[i]->frameShape(), QFrame::Panel) << i;
+        EXPECT_EQ(panels[i]->frameShadow(), QFrame::Sunken) << i;
+        EXPECT_EQ(bar.PanelText(i), "");
+    }
+    bar.resize(800, 19);
+    EXPECT_EQ(panels[2]->geometry(), QRect(452, 0, 348, 19));
 }
 
 TEST(StatusBar, EachPanelShowsItsOwnPlainText) {
