@@ -20,6 +20,7 @@ std::string Utf8ToCp1251(std::string_view utf8);
 char UpperCase(char c);
 char LowerCase(char c);
 std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace kolvar

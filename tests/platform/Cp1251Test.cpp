@@ -38,15 +38,14 @@ TEST(Cp1251, UpperAndLowerCaseCoverLatinAndEveryCyrillicLetter) {
     };
     for (const CaseRow& row : rows) {
         EXPECT_EQ(UpperCase(Utf8ToCp1251(row.lower)), Utf8ToCp1251(row.upper)) << row.lower;
-        std::string lowered = Utf8ToCp1251(row.upper);
-        for (char& c : lowered) c = LowerCase(c);
-        EXPECT_EQ(lowered, Utf8ToCp1251(row.lower)) << row.upper;
+        EXPECT_EQ(LowerCase(Utf8ToCp1251(row.upper)), Utf8ToCp1251(row.lower)) << row.upper;
     }
 }
 
 TEST(Cp1251, CaseLeavesDigitsSignsAndNonLettersAlone) {
     const std::string others = Utf8ToCp1251("0123 ,.!?^_;@| №«»µ—€");
     EXPECT_EQ(UpperCase(others), others);
+    EXPECT_EQ(LowerCase(others), others);
     EXPECT_TRUE(EqualIgnoringCase(Utf8ToCp1251("Привет, Ёж"), Utf8ToCp1251("ПРИВЕТ, ёЖ")));
     EXPECT_FALSE(EqualIgnoringCase(Utf8ToCp1251("Привет"), Utf8ToCp1251("Привет.")));
     EXPECT_TRUE(EqualIgnoringCase("", ""));
