@@ -8,6 +8,7 @@
 #include "platform/ui/FontSubstitutions.h"
 #include "platform/ui/PlainMenuSeparators.h"
 #include "chat/Unit1.h"
+#include "chat/Unit4.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Timer.h"
 
@@ -24,13 +25,17 @@ int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
         ShowStartError(error.what());
         return 1;
     }
-    // The auxiliary windows Form2, Form3 and Form4 are created here, hidden,
-    // in this order, once they exist.
+    // The auxiliary windows, hidden, in their order: Form2 and Form3 come
+    // before Form4 once they exist.
+    const auto Form4 = std::make_unique<TForm4>(*Form1);
+    Form1->Form4 = Form4.get();
 
     MoveToDesktopCentre(*Form1);
     Form1->show();
-    // Only now, so that no tick meets a window that is not there.
+    // Only now, so that no tick meets a window that is not there. The
+    // keyboard's poll ticks from here on although the keyboard is hidden.
     StartTimersOf(*Form1);
+    StartTimersOf(*Form4);
     return QApplication::exec();
 }
 

@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 
 #include "chat/StatusTexts.h"
+#include "chat/Unit4.h"
+#include "platform/ui/AuxiliaryWindow.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FollowEnabled.h"
 #include "platform/ui/MediaPlayer.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PushButton.h"
@@ -16,18 +19,6 @@
 #include "platform/ui/Timer.h"
 
 namespace kolvar {
-namespace {
-
-// The poll runs every millisecond: a write that changes nothing is skipped.
-void FollowEnabled(QWidget& control, bool enabled) {
-    if (control.isEnabled() != enabled) control.setEnabled(enabled);
-}
-
-void FollowEnabled(TMenuItem& item, bool enabled) {
-    if (item.isEnabled() != enabled) item.setEnabled(enabled);
-}
-
-}  // namespace
 
 void TForm1::T1Timer() {
     const bool hasText = !Input->text().isEmpty();
@@ -38,9 +29,13 @@ void TForm1::T1Timer() {
     FollowEnabled(*Cancel, paneHasLine);
     FollowEnabled(*N3, paneHasLine);
     if (!hasText && N24->Checked()) T11->SetEnabled(true);
+    FollowCompletionItem();
+    if (focusWidget() != Input) Input->setFocus();
+}
+
+void TForm1::FollowCompletionItem() {
     const std::string& candidate = SB1->PanelText(0);
     FollowEnabled(*N23, !candidate.empty() && candidate != kNoCandidateText && candidate != kLoadingDoneText);
-    if (focusWidget() != Input) Input->setFocus();
 }
 
 void TForm1::TalkClick() { Speak->Click(); }
@@ -65,6 +60,11 @@ void TForm1::CancelClick() {
 void TForm1::N3Click() { Cancel->Click(); }
 
 void TForm1::N4Click() { engine_.WriteLogTrailer(); }
+
+void TForm1::N22Click() {
+    OpenModalByHand(*this, *T1, *Form4);
+    Form4->T1->SetEnabled(true);
+}
 
 void TForm1::InputChange() { MP1->Play(); }
 

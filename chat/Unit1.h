@@ -88,6 +88,7 @@ public:
     TLineStyle UserLineStyle;
     TLineStyle CpuLineStyle;
     TFontPreset InputFontPreset;
+    std::string WordCompletion;  // cp1251: the rest of the Speed Word candidate, what F5 appends
 
     // Handlers.
     void FormCreate();
@@ -98,6 +99,7 @@ public:
     void CancelClick();
     void N3Click();
     void N4Click();
+    void N22Click();
     void InputChange();
     void T2Timer();
     void T3Timer();
@@ -134,6 +136,10 @@ public:
     std::string ExchangePath() const;
 
     const TDialogueEngine& Engine() const { return engine_; }
+
+    // N23, the F5 completion item, is usable only while status panel 0 shows
+    // a Speed Word candidate; the keyboard's poll keeps it too.
+    void FollowCompletionItem();
 
 protected:
     // Every timer stops with the window, so no late tick runs after it.

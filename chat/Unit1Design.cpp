@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QString>
 
+#include "chat/FormDesign.h"
 #include "chat/Unit1.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/ColourNumber.h"
@@ -22,35 +23,9 @@
 namespace kolvar {
 namespace {
 
-constexpr int kSilver = 12632256;
-constexpr int kBlack = 0;
 constexpr int kClientWidth = 587;
 constexpr int kClientHeightAboveStatusBar = 342;
 constexpr int kStatusBarHeight = 19;
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// "MS Sans Serif", height -11: 11 pixels.
-QFont DesignFont() {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    return font;
-}
-
-template <class Control>
-Control* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-// A tab control without tabs: a raised frame.
-QFrame* PlaceFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    QFrame* frame = Place<QFrame>(parent, name, left, top, width, height);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return frame;
-}
 
 TSpeedButton* PlaceSpeedButton(QWidget* parent, const char* name, int left, int width, const char* caption,
                                const char* hint) {
@@ -243,6 +218,7 @@ void TForm1::BuildMenu() {
     N2->OnClick([this] { N2Click(); });
     N3->OnClick([this] { N3Click(); });
     N4->OnClick([this] { N4Click(); });
+    N22->OnClick([this] { N22Click(); });
 }
 
 QMenu& TForm1::SubmenuOf(TMenuItem& item) {

@@ -41,9 +41,15 @@ TChatWindowTest::TChatWindowTest() {
 }
 
 TForm1& TChatWindowTest::Form() {
-    if (!form_) form_ = std::make_unique<TForm1>(sound_, random_, clock_);
+    if (!form_) {
+        form_ = std::make_unique<TForm1>(sound_, random_, clock_);
+        form4_ = std::make_unique<TForm4>(*form_);
+        form_->Form4 = form4_.get();
+    }
     return *form_;
 }
+
+TForm4& TChatWindowTest::Keyboard() { return *Form().Form4; }
 
 std::vector<std::string> TChatWindowTest::ConfigLines() {
     return {

@@ -9,6 +9,7 @@
 #include "tests/support/qt/RecordingErrorSink.h"
 #include "tests/support/qt/RecordingSoundDevice.h"
 #include "chat/Unit1.h"
+#include "chat/Unit4.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
@@ -19,8 +20,10 @@ class TChatWindowTest : public TGuardedTest {
 protected:
     TChatWindowTest();
 
-    // Created at first use, so a test can change the folder before.
+    // Created at first use, so a test can change the folder before; the
+    // auxiliary windows with it, hidden, as the program block makes them.
     TForm1& Form();
+    TForm4& Keyboard();
 
     // Config.ini as delivered to the tests (UTF-8 lines).
     static std::vector<std::string> ConfigLines();
@@ -39,6 +42,7 @@ protected:
 
 private:
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm4> form4_;
 };
 
 }  // namespace kolvar::testing
