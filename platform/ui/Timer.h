@@ -32,6 +32,9 @@ public:
     // under a nested event loop of its own handler is dropped).
     void Fire();
 
+    // Free for the owner's use, as the platform's timers had it; 0 at start.
+    int Tag = 0;
+
 private:
     void FollowState();
 
