@@ -66,8 +66,6 @@ void TForm1::N22Click() {
     Form4->T1->SetEnabled(true);
 }
 
-void TForm1::InputChange() { MP1->Play(); }
-
 void TForm1::T2Timer() { engine_.SilenceTick(); }
 
 void TForm1::T3Timer() {

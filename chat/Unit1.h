@@ -3,11 +3,13 @@
 // thirteen timers that pace the whole program. It is the dialogue engine's
 // shell; the engine reaches it only through TDialogueShell.
 #include <QMainWindow>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/DialogueEngine.h"
 #include "engine/DialogueShell.h"
+#include "platform/PrefixIndex.h"
 #include "platform/ui/LineStyle.h"
 #include "settings/ConfigFile.h"
 #include "settings/StyleText.h"
@@ -67,6 +69,8 @@ public:
     TMenuItem *N25 = nullptr, *N22 = nullptr, *N24 = nullptr, *N40 = nullptr, *N14 = nullptr, *N37 = nullptr,
               *CpuUser1 = nullptr, *Cpu31 = nullptr, *N38 = nullptr;
     TMenuItem *N11 = nullptr, *N12 = nullptr;
+    // Ctrl+S, the layout conversion: a command of the window that no menu shows.
+    TMenuItem* N36 = nullptr;
 
     TTimer *T1 = nullptr, *T2 = nullptr, *T3 = nullptr, *T4 = nullptr, *T5 = nullptr, *T6 = nullptr, *T7 = nullptr,
            *T8 = nullptr, *T9 = nullptr, *T10 = nullptr, *T11 = nullptr, *T12 = nullptr, *T13 = nullptr;
@@ -88,7 +92,14 @@ public:
     TLineStyle UserLineStyle;
     TLineStyle CpuLineStyle;
     TFontPreset InputFontPreset;
-    std::string WordCompletion;  // cp1251: the rest of the Speed Word candidate, what F5 appends
+
+    // Speed Word: "Base\dictionary.dat" in file order, the line of the shown
+    // candidate (-1 for none; the next lookup starts after it) and the rest
+    // of the candidate after the typed word, as stored (cp1251), which F5
+    // appends here and on the virtual keyboard.
+    TPrefixIndex SpeedWord;
+    std::int32_t SpeedWordIndex = -1;
+    std::string WordCompletion;
 
     // Handlers.
     void FormCreate();
@@ -101,6 +112,15 @@ public:
     void N4Click();
     void N22Click();
     void InputChange();
+    void N24Click();
+    void T11Timer();
+    // Every key-down of every window of the program, before the short cuts
+    // and the focused control: steps through the candidates.
+    void AppMessageHook(int key);
+    void N23Click();
+    void EnRusClick();
+    void N36Click();
+    void T5Timer();
     void T2Timer();
     void T3Timer();
     void T4Timer();
@@ -156,6 +176,9 @@ private:
 
     // FormCreate's settings (Unit1Settings.cpp).
     void ApplySettings();
+
+    // Speed Word's lookup found no candidate (Unit1SpeedWord.cpp).
+    void ShowNoCandidate();
 
     TDialogueEngine engine_;
 };

@@ -102,13 +102,13 @@ constexpr TTimerDesign kTimers[] = {
     {&TForm1::T2, "T2", 1000, true, &TForm1::T2Timer},
     {&TForm1::T3, "T3", 1, true, &TForm1::T3Timer},
     {&TForm1::T4, "T4", 1, false, &TForm1::T4Timer},
-    {&TForm1::T5, "T5", 1, true, nullptr},
+    {&TForm1::T5, "T5", 1, true, &TForm1::T5Timer},
     {&TForm1::T6, "T6", 1, false, nullptr},
     {&TForm1::T7, "T7", 1, true, &TForm1::T7Timer},
     {&TForm1::T8, "T8", 1000, true, &TForm1::T8Timer},
     {&TForm1::T9, "T9", 1000, false, &TForm1::T9Timer},
     {&TForm1::T10, "T10", 1, true, &TForm1::T10Timer},
-    {&TForm1::T11, "T11", 1, true, nullptr},
+    {&TForm1::T11, "T11", 1, true, &TForm1::T11Timer},
     {&TForm1::T13, "T13", 1, false, &TForm1::T13Timer},
 };
 
@@ -183,6 +183,7 @@ void TForm1::BuildControls() {
     Cancel = PlaceSpeedButton(TabControl2, "Cancel", 426, 27, "<", "Отмена (Альтернатива клавиша: <Ctrl + Z>)");
     Cancel->OnClick([this] { CancelClick(); });
     EnRus = PlaceSpeedButton(TabControl2, "EnRus", 453, 43, "E/R", "Раскладка (Альтернатива клавиша: <Ctrl + S>)");
+    EnRus->OnClick([this] { EnRusClick(); });
     Speak = PlaceSpeedButton(TabControl2, "Speak", 496, 86, "Сказать",
                              "Кнопка отправки текста (Альтернативная клавиша: <ENTER>)");
     Speak->OnClick([this] { SpeakClick(); });
@@ -219,6 +220,14 @@ void TForm1::BuildMenu() {
     N3->OnClick([this] { N3Click(); });
     N4->OnClick([this] { N4Click(); });
     N22->OnClick([this] { N22Click(); });
+    N23->OnClick([this] { N23Click(); });
+    N24->OnClick([this] { N24Click(); });
+
+    N36 = new TMenuItem(this);
+    N36->setObjectName("N36");
+    N36->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(N36);
+    N36->OnClick([this] { N36Click(); });
 }
 
 QMenu& TForm1::SubmenuOf(TMenuItem& item) {

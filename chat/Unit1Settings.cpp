@@ -1,5 +1,5 @@
 // The main window's creation handler: hints, a first read of the knowledge
-// base, and the colours and fonts stored in Config.ini.
+// base, the colours and fonts stored in Config.ini, and the key hook.
 #include <functional>
 #include <optional>
 
@@ -10,6 +10,7 @@
 #include "platform/ui/ColourNumber.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/KeyHook.h"
 #include "platform/ui/SpeedButton.h"
 
 namespace kolvar {
@@ -73,7 +74,8 @@ void TForm1::FormCreate() {
     TLineFile::Load("Base\\Words.dat");
     ConfigFile.Load();
     ApplySettings();
-    // The Speed Word key hook is installed here, as the last step.
+    // Only when everything before has succeeded.
+    InstallKeyHook(*this, "AppMessageHook", [this](int key) { AppMessageHook(key); });
 }
 
 void TForm1::ApplySettings() {

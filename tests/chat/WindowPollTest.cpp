@@ -69,9 +69,9 @@ TEST_F(WindowPoll, RestartsTheCompletionLookupOnlyForAnEmptyLineWithSpeedWordOn)
         bool lookupOn;
     } cases[] = {{"", true, true}, {"как", true, false}, {"", false, false}};
     for (const auto& c : cases) {
-        form.T11->SetEnabled(false);
         form.Input->SetText(Utf8ToCp1251(c.input));
         form.N24->SetChecked(c.speedWord);
+        form.T11->SetEnabled(false);  // after the change of the line, which restarts it
         form.T1Timer();
         EXPECT_EQ(form.T11->Enabled(), c.lookupOn) << c.input << " " << c.speedWord;
     }
