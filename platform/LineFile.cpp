@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -120,6 +121,9 @@ void TLineFile::Split() {
         buffer_.empty() ? nullptr : static_cast<const char*>(std::memchr(begin, '\0', buffer_.size()));
     const char* const end = nul ? nul : begin + buffer_.size();
     canonical_ = nul == nullptr;
+    // One line a LF in the usual files: the views are never moved while
+    // growing, and hold no more room than they need.
+    lines_.reserve(static_cast<std::size_t>(std::count(begin, end, '\n')) + 1);
     const char* p = begin;
     while (p < end) {
         const char* stop = p;
