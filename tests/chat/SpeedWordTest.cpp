@@ -193,6 +193,7 @@ TEST_F(SpeedWord, SwitchesOffWithTheDictionaryGoneButNotOn) {
 
     errors_->CloseMessage();
     Form().N24->Click();
+    EXPECT_EQ(errors_->Shown().size(), 2u);
     EXPECT_FALSE(Form().N24->Checked());
     EXPECT_EQ(Shown(), "Загрузка окончена");
 }
