@@ -23,11 +23,20 @@ const std::string kBranchCountsOpening = Utf8ToCp1251("   ветки - ");
 // The exchange-file dialog's design path, which stands until the dialog exists.
 const std::string kDesignExchangePath = "D:\\Txt.Dat";
 
+// The line's style at the pane's insertion point, then the line.
+void AppendLineInStyle(TDialoguePane& pane, const std::string& text, const TLineStyle& style) {
+    pane.SetSelColour(style.colour);
+    pane.SetSelFontName(style.fontName);
+    pane.SetSelSize(style.pointSize);
+    pane.SetSelStyle(style.bold, style.italic);
+    pane.AppendLine(text);
+}
+
 }  // namespace
 
-void TForm1::ShowUserLine(const std::string& text) { RE1->AppendLine(text, UserLineStyle); }
+void TForm1::ShowUserLine(const std::string& text) { AppendLineInStyle(*RE1, text, UserLineStyle); }
 
-void TForm1::ShowCpuLine(const std::string& text) { RE1->AppendLine(text, CpuLineStyle); }
+void TForm1::ShowCpuLine(const std::string& text) { AppendLineInStyle(*RE1, text, CpuLineStyle); }
 
 void TForm1::PlayUserSound() { MP2->Play(); }
 

@@ -17,15 +17,7 @@ QTextBlockFormat CentredParagraph() {
     return paragraph;
 }
 
-QTextCharFormat CharacterFormat(const TLineStyle& style) {
-    QTextCharFormat format;
-    format.setForeground(ColourFromNumber(style.colour));
-    format.setFontFamilies({ToQString(style.fontName)});
-    if (style.pointSize >= 1) format.setFontPointSize(style.pointSize);
-    format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(style.italic);
-    return format;
-}
+constexpr std::size_t kLongestFontName = 31;
 
 }  // namespace
 
@@ -34,8 +26,41 @@ TDialoguePane::TDialoguePane(QWidget* parent) : QTextEdit(parent) {
     setUndoRedoEnabled(false);  // a long conversation would pile up undo steps
 }
 
-void TDialoguePane::AppendLine(std::string_view cp1251, const TLineStyle& style) {
-    const QTextCharFormat format = CharacterFormat(style);
+void TDialoguePane::SetSelColour(int colour) {
+    QTextCharFormat change;
+    change.setForeground(ColourFromNumber(colour));
+    MergeSelAttributes(change);
+}
+
+void TDialoguePane::SetSelFontName(std::string_view cp1251Name) {
+    if (cp1251Name.empty()) return;
+    QTextCharFormat change;
+    change.setFontFamilies({ToQString(cp1251Name.substr(0, kLongestFontName))});
+    MergeSelAttributes(change);
+}
+
+void TDialoguePane::SetSelSize(int points) {
+    if (points < 1) return;
+    QTextCharFormat change;
+    change.setFontPointSize(points);
+    MergeSelAttributes(change);
+}
+
+void TDialoguePane::SetSelStyle(bool bold, bool italic) {
+    QTextCharFormat change;
+    change.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    change.setFontItalic(italic);
+    MergeSelAttributes(change);
+}
+
+void TDialoguePane::MergeSelAttributes(const QTextCharFormat& change) {
+    QTextCursor selection = textCursor();
+    if (selection.hasSelection()) selection.mergeCharFormat(change);
+    insertion_.merge(change);
+}
+
+void TDialoguePane::AppendLine(std::string_view cp1251) {
+    const QTextCharFormat& format = insertion_;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     if (lines_ == 0) {

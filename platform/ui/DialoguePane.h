@@ -1,11 +1,10 @@
 #pragma once
 // The read-only dialogue pane: one centred paragraph a line, each line in its
 // own colour and font, shown as plain text.
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <string>
 #include <string_view>
-
-#include "platform/ui/LineStyle.h"
 
 namespace kolvar {
 
@@ -15,9 +14,17 @@ class TDialoguePane : public QTextEdit {
 public:
     explicit TDialoguePane(QWidget* parent = nullptr);
 
+    // The attributes of the selected text or, with nothing selected, of the
+    // text inserted next. The text inserted next takes them in either case,
+    // so a line appended after a change of the selection shows them too.
+    void SetSelColour(int colour);  // colour number
+    void SetSelFontName(std::string_view cp1251Name);  // at most its first 31 characters; "" keeps it
+    void SetSelSize(int points);  // below 1 keeps it
+    void SetSelStyle(bool bold, bool italic);
+
     // Appends the cp1251 text (one line, no line break in it) as the new last
-    // line in `style`, and scrolls to it.
-    void AppendLine(std::string_view cp1251, const TLineStyle& style);
+    // line in the attributes at the insertion point, and scrolls to it.
+    void AppendLine(std::string_view cp1251);
     // Does nothing when the pane is empty.
     void RemoveLastLine();
     void Clear();
@@ -28,6 +35,9 @@ public:
     std::string LineText(int index) const;
 
 private:
+    void MergeSelAttributes(const QTextCharFormat& change);
+
+    QTextCharFormat insertion_;  // what the next appended line shows in
     int lines_ = 0;
 };
 

@@ -7,7 +7,7 @@ namespace kolvar {
 struct TLineStyle {
     int colour = 0;  // colour number
     std::string fontName = "MS Sans Serif";  // cp1251
-    int pointSize = 8;  // below 1 keeps the pane's own size
+    int pointSize = 8;  // below 1 keeps the size at the pane's insertion point
     bool bold = false;
     bool italic = false;
 };

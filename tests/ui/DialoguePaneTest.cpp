@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/ui/ColourNumber.h"
 #include "platform/ui/DialoguePane.h"
+#include "platform/ui/LineStyle.h"
 #include "platform/ui/WidgetText.h"
 
 namespace kolvar {
@@ -18,6 +19,15 @@ const TLineStyle kCpu{16711680, "Courier New", 10, false, true};
 
 class DialoguePane : public ::testing::Test {
 protected:
+    // As the main window shows a user or program line.
+    void Append(std::string_view text, const TLineStyle& style) {
+        pane_.SetSelColour(style.colour);
+        pane_.SetSelFontName(style.fontName);
+        pane_.SetSelSize(style.pointSize);
+        pane_.SetSelStyle(style.bold, style.italic);
+        pane_.AppendLine(text);
+    }
+
     QTextBlock Line(int index) const { return pane_.document()->findBlockByNumber(index); }
 
     // The format of every piece of the line's text.
@@ -50,9 +60,9 @@ TEST_F(DialoguePane, StartsEmptyAndReadOnly) {
 }
 
 TEST_F(DialoguePane, AppendsPlainTextLinesEachInItsOwnStyle) {
-    pane_.AppendLine("<b>x</b>", kUser);
-    pane_.AppendLine(Utf8ToCp1251("Привет & до свидания"), kCpu);
-    pane_.AppendLine("", kUser);
+    Append("<b>x</b>", kUser);
+    Append(Utf8ToCp1251("Привет & до свидания"), kCpu);
+    Append("", kUser);
 
     ASSERT_EQ(pane_.LineCount(), 3);
     EXPECT_EQ(pane_.LineText(0), "<b>x</b>");
@@ -67,14 +77,59 @@ TEST_F(DialoguePane, AppendsPlainTextLinesEachInItsOwnStyle) {
 TEST_F(DialoguePane, ASizeBelowOneKeepsThePanesOwnSize) {
     TLineStyle noSize = kUser;
     noSize.pointSize = 0;
-    pane_.AppendLine("x", noSize);
+    Append("x", noSize);
     EXPECT_FALSE(Formats(0).front().hasProperty(QTextFormat::FontPointSize));
 }
 
+TEST_F(DialoguePane, AttributesSetAloneKeepTheOthersOfTheLineBefore) {
+    Append("answer", kCpu);
+    const int teal = 8421376;
+    pane_.SetSelColour(teal);
+    pane_.AppendLine("service");
+    pane_.SetSelSize(0);
+    pane_.SetSelFontName("");
+    pane_.AppendLine("again");
+    TLineStyle expected = kCpu;
+    expected.colour = teal;
+    ExpectStyle(1, expected);
+    ExpectStyle(2, expected);
+}
+
+TEST_F(DialoguePane, AFontNameKeepsItsFirst31Characters) {
+    const std::string longName(40, 'F');
+    TLineStyle cut = kUser;
+    cut.fontName = longName.substr(0, 31);
+    Append("x", TLineStyle{kUser.colour, longName, kUser.pointSize, kUser.bold, kUser.italic});
+    ExpectStyle(0, cut);
+}
+
+TEST_F(DialoguePane, ASelectionTakesTheNewAttributesAndSoDoesTheNextLine) {
+    Append("first", kUser);
+    Append("second", kUser);
+    QTextCursor selection(pane_.document());
+    selection.setPosition(Line(0).position() + 1);
+    selection.setPosition(Line(0).position() + 3, QTextCursor::KeepAnchor);
+    pane_.setTextCursor(selection);
+
+    pane_.SetSelColour(kCpu.colour);
+    pane_.SetSelStyle(kCpu.bold, kCpu.italic);
+    const std::vector<QTextCharFormat> first = Formats(0);
+    ASSERT_EQ(first.size(), 3u);  // "f", "ir", "st"
+    EXPECT_EQ(first[0].foreground().color(), ColourFromNumber(kUser.colour));
+    EXPECT_EQ(first[1].foreground().color(), ColourFromNumber(kCpu.colour));
+    EXPECT_TRUE(first[1].fontItalic());
+    EXPECT_EQ(first[2].foreground().color(), ColourFromNumber(kUser.colour));
+    ExpectStyle(1, kUser);
+
+    pane_.AppendLine("third");
+    EXPECT_EQ(Formats(2).front().foreground().color(), ColourFromNumber(kCpu.colour));
+    EXPECT_TRUE(Formats(2).front().fontItalic());
+}
+
 TEST_F(DialoguePane, RemoveLastLineKeepsTheLinesBeforeAsTheyWere) {
-    pane_.AppendLine("first", kUser);
-    pane_.AppendLine("second", kCpu);
-    pane_.AppendLine("third", kUser);
+    Append("first", kUser);
+    Append("second", kCpu);
+    Append("third", kUser);
 
     pane_.RemoveLastLine();
     ASSERT_EQ(pane_.LineCount(), 2);
@@ -88,25 +143,25 @@ TEST_F(DialoguePane, RemoveLastLineKeepsTheLinesBeforeAsTheyWere) {
     pane_.RemoveLastLine();
     EXPECT_EQ(pane_.LineCount(), 0);
 
-    pane_.AppendLine("again", kCpu);
+    Append("again", kCpu);
     EXPECT_EQ(pane_.toPlainText(), "again");
     ExpectStyle(0, kCpu);
 }
 
 TEST_F(DialoguePane, ClearEmptiesThePane) {
-    pane_.AppendLine("first", kUser);
-    pane_.AppendLine("second", kCpu);
+    Append("first", kUser);
+    Append("second", kCpu);
     pane_.Clear();
     EXPECT_EQ(pane_.LineCount(), 0);
     EXPECT_EQ(pane_.toPlainText(), "");
-    pane_.AppendLine("new", kUser);
+    Append("new", kUser);
     EXPECT_EQ(pane_.LineCount(), 1);
     ExpectStyle(0, kUser);
 }
 
 TEST_F(DialoguePane, LineTextOutsideTheLinesIsAListIndexError) {
     EXPECT_THROW(pane_.LineText(0), EListIndexError);
-    pane_.AppendLine("one", kUser);
+    Append("one", kUser);
     EXPECT_THROW(pane_.LineText(1), EListIndexError);
     EXPECT_THROW(pane_.LineText(-1), EListIndexError);
 }
@@ -115,7 +170,7 @@ TEST_F(DialoguePane, AppendingScrollsToTheNewLine) {
     pane_.resize(200, 80);
     pane_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane_));
-    for (int i = 0; i < 40; ++i) pane_.AppendLine("line " + std::to_string(i), kUser);
+    for (int i = 0; i < 40; ++i) Append("line " + std::to_string(i), kUser);
     QScrollBar* bar = pane_.verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
