@@ -23,4 +23,7 @@ EListIndexError::EListIndexError(std::ptrdiff_t index)
 EConvertError::EConvertError(std::string_view text)
     : EPlatformError(Message("'", text, "' is not a valid integer value")) {}
 
+EInvalidGraphicError::EInvalidGraphicError(std::string_view path)
+    : EPlatformError(Message("Bitmap image \"", path, "\" is not valid")) {}
+
 }  // namespace kolvar

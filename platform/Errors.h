@@ -37,4 +37,11 @@ public:
     explicit EConvertError(std::string_view text);
 };
 
+// A file that is there but holds no picture of its kind:
+// Bitmap image "Images\Foto.bmp" is not valid
+class EInvalidGraphicError : public EPlatformError {
+public:
+    explicit EInvalidGraphicError(std::string_view path);
+};
+
 }  // namespace kolvar
