@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "chat/StatusTexts.h"
+#include "chat/Unit3.h"
 #include "chat/Unit4.h"
 #include "platform/ui/AuxiliaryWindow.h"
 #include "platform/ui/DialoguePane.h"
@@ -61,6 +62,12 @@ void TForm1::N3Click() { Cancel->Click(); }
 
 void TForm1::N4Click() { engine_.WriteLogTrailer(); }
 
+// The About box opens with its history part closed.
+void TForm1::N12Click() {
+    Form3->SetHeight(TForm3::kShortHeight);
+    OpenModalByHand(*this, *T1, *Form3);
+}
+
 void TForm1::N22Click() {
     OpenModalByHand(*this, *T1, *Form4);
     Form4->T1->SetEnabled(true);
@@ -71,21 +78,6 @@ void TForm1::T2Timer() { engine_.SilenceTick(); }
 void TForm1::T3Timer() {
     engine_.CountBase();
     T3->SetEnabled(false);
-}
-
-// The leave effect counts its ticks in Tag, which is never reset, and exits at
-// the 80th; the window's move and the closing sound are still to come.
-void TForm1::T4Timer() {
-    ++Tag;
-    if (Tag < kLeaveTicks) return;
-    N4->Click();
-    T4->SetEnabled(false);
-}
-
-// Until the start effect is built, its end alone: a greeting chance.
-void TForm1::T7Timer() {
-    T7->SetEnabled(false);
-    T10->SetEnabled(true);
 }
 
 void TForm1::T8Timer() {

@@ -4,6 +4,7 @@
 // shell; the engine reaches it only through TDialogueShell.
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class TSoundDevice;
 class TSpeedButton;
 class TStatusBar;
 class TTimer;
+class TWindowGeometry;
 
 // The input line's font preset: name and style; its size is always 8.
 struct TFontPreset {
@@ -130,6 +132,8 @@ public:
     void T10Timer();
     void T12Timer();
     void T13Timer();
+    void N12Click();
+    void N40Click();
 
     // TDialogueShell.
     void ShowUserLine(const std::string& text) override;
@@ -156,6 +160,8 @@ public:
     std::string ExchangePath() const;
 
     const TDialogueEngine& Engine() const { return engine_; }
+    // Outer place and size; the user cannot resize the window, code does.
+    TWindowGeometry& Geometry() { return *geometry_; }
 
     // N23, the F5 completion item, is usable only while status panel 0 shows
     // a Speed Word candidate; the keyboard's poll keeps it too.
@@ -180,7 +186,16 @@ private:
     // Speed Word's lookup found no candidate (Unit1SpeedWord.cpp).
     void ShowNoCandidate();
 
+    // The effects (Unit1Effects.cpp).
+    bool StartEffectSwitchedOff();
+    void SetTopMenusEnabled(bool enabled);
+    int DrawAtLeast(int least, int most);
+
+    TRandom& random_;
     TDialogueEngine engine_;
+    std::unique_ptr<TWindowGeometry> geometry_;
+    // Config.ini line 3 could not be read: the start effect stays off for the run.
+    bool startEffectUnreadable_ = false;
 };
 
 }  // namespace kolvar

@@ -1,6 +1,5 @@
 // The main window as designed: controls, menu tree, timers and players.
 #include <QFrame>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
@@ -19,6 +18,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/WindowGeometry.h"
 
 namespace kolvar {
 namespace {
@@ -126,9 +126,13 @@ constexpr TPlayerDesign kPlayers[] = {
 
 }  // namespace
 
-TForm1::TForm1(TSoundDevice& sound, TRandom& random, const TClock& clock) : engine_(*this, random, clock) {
+TForm1::TForm1(TSoundDevice& sound, TRandom& random, const TClock& clock)
+    : random_(random), engine_(*this, random, clock) {
     BuildControls();
     BuildMenu();
+    // A single fixed border: the user cannot resize the window.
+    resize(kClientWidth, menuBar()->sizeHint().height() + kClientHeightAboveStatusBar + kStatusBarHeight);
+    geometry_ = std::make_unique<TWindowGeometry>(*this);
     OpenPlayers(sound);
     BuildTimers();
     RunGuarded("Form1", [this] { FormCreate(); });
@@ -142,7 +146,6 @@ void TForm1::BuildControls() {
                    Qt::WindowCloseButtonHint);
     auto* client = new QWidget(this);
     client->setObjectName("Form1Client");
-    client->setFixedSize(kClientWidth, kClientHeightAboveStatusBar);
     client->setAutoFillBackground(true);
     client->setFont(DesignFont());
     client->setCursor(Qt::ForbiddenCursor);
@@ -196,8 +199,6 @@ void TForm1::BuildControls() {
     SB1->setToolTip(Text("Индикатор"));
     SB1->SetPanelText(2, Utf8ToCp1251("Режим Cpu\\User"));
     setStatusBar(SB1);
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // a single fixed border: not resizable
 }
 
 void TForm1::BuildMenu() {
@@ -228,6 +229,8 @@ void TForm1::BuildMenu() {
     N36->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     addAction(N36);
     N36->OnClick([this] { N36Click(); });
+    N40->OnClick([this] { N40Click(); });
+    N12->OnClick([this] { N12Click(); });
 }
 
 QMenu& TForm1::SubmenuOf(TMenuItem& item) {

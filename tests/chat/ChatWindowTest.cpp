@@ -22,6 +22,16 @@ std::string ShortWave() {
 
 }  // namespace
 
+std::string TChatWindowTest::TinyBitmap() {
+    const unsigned char bytes[] = {
+        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                                       //
+        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,           //
+        0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                           //
+        0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0,                     //
+    };
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 TChatWindowTest::TChatWindowTest() {
     folder_.WriteLines("Base/Words.Dat", {"ПРИВЕТ^Здравствуй!;", "КАК ДЕЛА^Хорошо.;"});
     folder_.WriteLines("Base/W1.Dat", {"Не знаю."});
@@ -37,12 +47,16 @@ TChatWindowTest::TChatWindowTest() {
     folder_.WriteLines("Base/Log.dat", {});
     for (const char* wave : {"KeyBoard", "Button1", "Button2", "Button3", "CpuSound", "Close"})
         folder_.WriteBytes(std::string("Sound/") + wave + ".wav", ShortWave());
+    folder_.WriteBytes("Images/Foto.bmp", TinyBitmap());
+    folder_.WriteLines("ReadMe.Txt", {"История программы."});
     WriteConfig(ConfigLines());
 }
 
 TForm1& TChatWindowTest::Form() {
     if (!form_) {
         form_ = std::make_unique<TForm1>(sound_, random_, clock_);
+        form3_ = std::make_unique<TForm3>(*form_);
+        form_->Form3 = form3_.get();
         form4_ = std::make_unique<TForm4>(*form_);
         form_->Form4 = form4_.get();
     }
@@ -99,6 +113,11 @@ std::vector<std::string> TChatWindowTest::PaneLines() {
     std::vector<std::string> lines;
     for (int i = 0; i < Form().RE1->LineCount(); ++i) lines.push_back(Cp1251ToUtf8(Form().RE1->LineText(i)));
     return lines;
+}
+
+void TChatWindowTest::ScriptStartEffect(int jumps, int left, int top) {
+    random_.Script({jumps});
+    for (int jump = 0; jump < jumps; ++jump) random_.Script({left, top});
 }
 
 void TChatWindowTest::Say(const std::string& utf8Phrase) {

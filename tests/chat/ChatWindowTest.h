@@ -9,6 +9,7 @@
 #include "tests/support/qt/RecordingErrorSink.h"
 #include "tests/support/qt/RecordingSoundDevice.h"
 #include "chat/Unit1.h"
+#include "chat/Unit3.h"
 #include "chat/Unit4.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedRandom.h"
@@ -25,6 +26,8 @@ protected:
     TForm1& Form();
     TForm4& Keyboard();
 
+    // A valid 2 x 2 Windows bitmap.
+    static std::string TinyBitmap();
     // Config.ini as delivered to the tests (UTF-8 lines).
     static std::vector<std::string> ConfigLines();
     void WriteConfig(const std::vector<std::string>& utf8Lines) const;
@@ -32,6 +35,9 @@ protected:
 
     // The lines of the dialogue pane, UTF-8.
     std::vector<std::string> PaneLines();
+    // Scripts the draws of one start effect: the jump count, then every jump
+    // at (left, top).
+    void ScriptStartEffect(int jumps, int left, int top);
     // Types a phrase into the input line and sends it.
     void Say(const std::string& utf8Phrase);
 
@@ -42,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
 };
 

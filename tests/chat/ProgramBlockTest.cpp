@@ -88,6 +88,7 @@ TEST_F(ProgramBlock, RunsTheTimersOfTheShownMainWindowUntilItCloses) {
         form->close();
     });
     watcher.start(1);
+    ScriptStartEffect(125, 100, 100);
     QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });  // the watcher never saw it
     EXPECT_EQ(RunChatProgram(sound_, random_, clock_), 0);
     // The log header's emptying of the pane came before the greeting.

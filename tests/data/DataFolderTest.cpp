@@ -37,6 +37,7 @@ const std::vector<std::string> kOpenedFiles = {
     "Base\\Begin.Dat",     "Base\\Pause.Dat",     "Base\\Collection.Dat", "Base\\Log.dat",
     "Base\\dictionary.dat", "Config.ini",         "Sound\\KeyBoard.wav", "Sound\\Button1.wav",
     "Sound\\Button2.wav",  "Sound\\Button3.wav",  "Sound\\CpuSound.wav", "Sound\\Close.wav",
+    "Images\\Foto.bmp",   "ReadMe.Txt",
 };
 
 // The phrase lists, each picked by a random line (AI.dat never line 0).
@@ -48,7 +49,7 @@ const std::vector<std::string> kPhraseLists = {
 // Every text file delivered non-empty (the collection and the log start empty).
 std::vector<std::string> TextFiles() {
     std::vector<std::string> files = kPhraseLists;
-    files.insert(files.end(), {"Base\\Words.Dat", "Base\\dictionary.dat", "Config.ini"});
+    files.insert(files.end(), {"Base\\Words.Dat", "Base\\dictionary.dat", "Config.ini", "ReadMe.Txt"});
     return files;
 }
 
