@@ -3,6 +3,7 @@
 // thirteen timers that pace the whole program. It is the dialogue engine's
 // shell; the engine reaches it only through TDialogueShell.
 #include <QMainWindow>
+#include <QPalette>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/DialogueEngine.h"
 #include "engine/DialogueShell.h"
 #include "platform/PrefixIndex.h"
+#include "platform/ui/ColourDialog.h"
+#include "platform/ui/FontDialog.h"
 #include "platform/ui/LineStyle.h"
 #include "settings/ConfigFile.h"
 #include "settings/StyleText.h"
@@ -103,6 +106,13 @@ public:
     std::int32_t SpeedWordIndex = -1;
     std::string WordCompletion;
 
+    // The appearance commands' dialogs. ColorDialog1 is shared by the window,
+    // pane and input backgrounds, the button captions and the input text; the
+    // others open preset with UserLineStyle, CpuLineStyle and InputFontPreset
+    // and hand the confirmed choice back to them.
+    TColourDialog ColorDialog1, ColorDialog2, ColorDialog3;
+    TFontDialog FontDialog1, FontDialog2, FontDialog3;
+
     // Handlers.
     void FormCreate();
     void T1Timer();
@@ -134,6 +144,17 @@ public:
     void T13Timer();
     void N12Click();
     void N40Click();
+    void N6Click();
+    void N21Click();
+    void N16Click();
+    void N9Click();
+    void User1Click();
+    void Cpu1Click();
+    void Mystring2Click();
+    void User2Click();
+    void Cpu2Click();
+    void Mystring1Click();
+    void N13Click();
 
     // TDialogueShell.
     void ShowUserLine(const std::string& text) override;
@@ -185,6 +206,18 @@ private:
 
     // Speed Word's lookup found no candidate (Unit1SpeedWord.cpp).
     void ShowNoCandidate();
+
+    // The appearance commands (Unit1Appearance.cpp).
+    void BuildAppearanceCommands();
+    // Runs ColorDialog1 and, after OK, gives `control` its colour in `role`.
+    void ChooseControlColour(QWidget& control, QPalette::ColorRole role);
+    // Runs the dialog preset with `style`; OK takes its colour into `style`
+    // and the pane's selection attributes.
+    void ChooseLineColour(TColourDialog& dialog, TLineStyle& style);
+    // Runs the dialog preset with `style`'s font; OK takes it into `style`
+    // and its name into the pane's selection attributes, which take the
+    // dialog's size and style whether OK or Cancel.
+    void ChooseLineFont(TFontDialog& dialog, TLineStyle& style);
 
     // The effects (Unit1Effects.cpp).
     bool StartEffectSwitchedOff();

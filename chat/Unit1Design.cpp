@@ -229,8 +229,8 @@ void TForm1::BuildMenu() {
     N36->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     addAction(N36);
     N36->OnClick([this] { N36Click(); });
-    N40->OnClick([this] { N40Click(); });
     N12->OnClick([this] { N12Click(); });
+    BuildAppearanceCommands();
 }
 
 QMenu& TForm1::SubmenuOf(TMenuItem& item) {
