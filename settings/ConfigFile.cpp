@@ -37,16 +37,27 @@ void TConfigFile::SetValue(std::string_view key, std::string_view value) {
 
 void TConfigFile::StoreValue(std::string_view key, std::string_view value) {
     SetValue(key, value);
-    TConfigFile onDisk(path_);
-    std::error_code error;
-    if (std::filesystem::exists(ResolvePath(path_), error)) onDisk.Load();
+    TConfigFile onDisk = OnDisk();
     onDisk.SetValue(key, value);
-    SaveLines(path_, std::vector<std::string_view>(onDisk.lines_.begin(), onDisk.lines_.end()));
+    onDisk.WriteFile();
 }
+
+void TConfigFile::Resave() const { OnDisk().WriteFile(); }
 
 void TConfigFile::Save() const {
     std::error_code error;
     if (!loaded_ && std::filesystem::exists(ResolvePath(path_), error)) throw EFileCreateError(path_);
+    WriteFile();
+}
+
+TConfigFile TConfigFile::OnDisk() const {
+    TConfigFile onDisk(path_);
+    std::error_code error;
+    if (std::filesystem::exists(ResolvePath(path_), error)) onDisk.Load();
+    return onDisk;
+}
+
+void TConfigFile::WriteFile() const {
     SaveLines(path_, std::vector<std::string_view>(lines_.begin(), lines_.end()));
 }
 

@@ -28,6 +28,11 @@ public:
     // A file that exists but cannot be read is not overwritten
     // (EFileOpenError); the copy keeps the value either way.
     void StoreValue(std::string_view key, std::string_view value);
+    // Saves the file as it is on disk at this moment, for a command that
+    // changes no key and still saves: its lines get CR LF ends, a missing file
+    // is created empty. A file that exists but cannot be read is not
+    // overwritten (EFileOpenError).
+    void Resave() const;
     // Replaces the file with the copy. Refused (EFileCreateError) when the
     // file exists but was never loaded, so a failed load cannot cost the
     // file its other lines.
@@ -36,6 +41,10 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
+    // The file as it is on disk now; empty when there is none.
+    TConfigFile OnDisk() const;
+    void WriteFile() const;
+
     std::string path_;
     std::vector<std::string> lines_;
     bool loaded_ = false;

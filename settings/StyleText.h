@@ -16,4 +16,8 @@ struct TFontStyle {
 // for any other text ("[fsUnderLine]" included), which leaves a style as it was.
 std::optional<TFontStyle> ParseStyleText(std::string_view text);
 
+// The text a writer stores for the style: "[]", "[fsBold]", "[fsItalic]" or
+// "[fsBold,fsItalic]".
+std::string_view StyleTextOf(TFontStyle style);
+
 }  // namespace kolvar

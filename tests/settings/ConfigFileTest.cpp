@@ -95,7 +95,31 @@ TEST_F(ConfigFileTest, StoreValueNeverOverwritesAFileItCannotRead) {
     EXPECT_THROW(config.StoreValue("a", "2"), EFileOpenError);
     std::filesystem::permissions("Config.ini", std::filesystem::perms::owner_all);
     EXPECT_EQ(folder.ReadBytes("Config.ini"), "a=1\r\n");
-    EXPECT_EQ(config.ValueAtLine(1), "a=2");
+    EXPECT_EQ(config.ValueAtLine(1), "2");
+}
+
+TEST_F(ConfigFileTest, ResaveWritesTheFileAsItIsOnDiskNowAndNeverTheCopy) {
+    folder.WriteBytes("Config.ini", "Colour main background=1\r\nAdres=D:\\Txt.Dat\r\n");
+    TConfigFile config;
+    config.Load();
+    config.SetValue("Colour main background", "255");                         // in the copy only
+    folder.WriteBytes("Config.ini", "Colour main background=1\nAdres=E:\\Talk.txt");  // the other program saved
+    config.Resave();
+    EXPECT_EQ(folder.ReadBytes("Config.ini"), "Colour main background=1\r\nAdres=E:\\Talk.txt\r\n");
+
+    std::filesystem::remove("Config.ini");
+    config.Resave();
+    EXPECT_TRUE(std::filesystem::exists("Config.ini"));
+    EXPECT_EQ(folder.ReadBytes("Config.ini"), "");
+}
+
+TEST_F(ConfigFileTest, ResaveNeverOverwritesAFileItCannotRead) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    folder.WriteBytes("Config.ini", "a=1\n");
+    std::filesystem::permissions("Config.ini", std::filesystem::perms::none);
+    EXPECT_THROW(TConfigFile().Resave(), EFileOpenError);
+    std::filesystem::permissions("Config.ini", std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.ReadBytes("Config.ini"), "a=1\n");
 }
 
 TEST(StyleText, RecognisesFourStylesWithoutRegardToCase) {
@@ -116,6 +140,23 @@ TEST(StyleText, RecognisesFourStylesWithoutRegardToCase) {
         {"", std::nullopt},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseStyleText(row.text), row.style) << '"' << row.text << '"';
+}
+
+TEST(StyleText, WritesEachStyleInTheFormItIsReadBack) {
+    struct Row {
+        TFontStyle style;
+        const char* text;
+    };
+    const Row rows[] = {
+        {{false, false}, "[]"},
+        {{true, false}, "[fsBold]"},
+        {{false, true}, "[fsItalic]"},
+        {{true, true}, "[fsBold,fsItalic]"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(StyleTextOf(row.style), row.text);
+        EXPECT_EQ(ParseStyleText(StyleTextOf(row.style)), row.style) << row.text;
+    }
 }
 
 }  // namespace
