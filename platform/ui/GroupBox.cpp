@@ -1,11 +1,22 @@
 #include "platform/ui/GroupBox.h"
 
+#include <QChildEvent>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
 #include "platform/ui/ColourNumber.h"
 
 namespace kolvar {
+namespace {
+
+// Only the weight is set, so the rest of the font is still inherited.
+QFont WeightOnly(bool bold) {
+    QFont font;
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
@@ -27,6 +38,18 @@ void TGroupBox::paintEvent(QPaintEvent*) {
         if (isEnabled()) option.textColor = colour;
     }
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+void TGroupBox::SetCaptionBold() {
+    captionBold_ = true;
+    setFont(WeightOnly(true));
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->setFont(WeightOnly(false));
+}
+
+void TGroupBox::childEvent(QChildEvent* event) {
+    QGroupBox::childEvent(event);
+    if (captionBold_ && event->added() && event->child()->isWidgetType())
+        static_cast<QWidget*>(event->child())->setFont(WeightOnly(false));
 }
 
 }  // namespace kolvar

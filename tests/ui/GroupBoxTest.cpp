@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 
 namespace kolvar {
@@ -48,6 +50,31 @@ TEST(GroupBox, ADisabledBoxShowsItsCaptionGreyed) {
     box.box.SetCaptionColour(kRed);
     box.box.setEnabled(false);
     EXPECT_EQ(RedPixels(box.box.grab().toImage()), 0);
+}
+
+TEST(GroupBox, ABoldCaptionLeavesWhatTheBoxHoldsInTheWindowsRegularFont) {
+    QWidget window;
+    QFont windowFont("MS Sans Serif");
+    windowFont.setPixelSize(11);
+    window.setFont(windowFont);
+    auto* box = new TGroupBox(&window);
+    auto* before = new QLabel(box);  // put in before the caption turned bold
+    box->SetCaptionBold();
+    auto* control = new TCheckBox(box);
+    auto* inner = new QLabel(new QWidget(box));
+    for (QWidget* widget : {static_cast<QWidget*>(box), static_cast<QWidget*>(before), static_cast<QWidget*>(control),
+                            static_cast<QWidget*>(inner)}) {
+        widget->ensurePolished();
+        EXPECT_EQ(widget->font().bold(), widget == box) << widget->metaObject()->className();
+        EXPECT_EQ(widget->font().family(), windowFont.family());
+        EXPECT_EQ(widget->font().pixelSize(), 11);
+    }
+    // A later change of the window's font still reaches them.
+    windowFont.setPixelSize(13);
+    window.setFont(windowFont);
+    EXPECT_EQ(control->font().pixelSize(), 13);
+    EXPECT_FALSE(control->font().bold());
+    EXPECT_TRUE(box->font().bold());
 }
 
 }  // namespace
