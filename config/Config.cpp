@@ -1,0 +1,110 @@
+// kolvarset's handlers: every command writes at most one key and saves.
+#include "config/Config.h"
+
+#include <span>
+
+#include "platform/Cp1251.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "settings/StyleText.h"
+
+namespace kolvar::config {
+namespace {
+
+constexpr std::string_view kYes = "Yes";
+constexpr std::string_view kNo = "No";
+
+// A combo box item and the key it selects.
+struct TItemKey {
+    std::string_view item;
+    std::string_view key;
+};
+
+constexpr TItemKey kCaptionColourKeys[] = {
+    {"To speak", "Colour fonts push buttons on panels \"To speak\""},
+    {"Cansel", "Colour fonts push buttons on panels \"Cansel\""},
+    {"En/Rus", "Colour fonts push buttons on panels \"En/Rus\""},
+};
+
+constexpr TItemKey kLineColourKeys[] = {
+    {"User", "Colour Strings \"User\""},
+    {"Cpu", "Colour Strings \"Cpu\""},
+    {"My String", "Colour Strings \"My String\""},
+};
+
+// The kinds of text of SB6, each with the number of its "Font n", "Style n"
+// and "Size n".
+constexpr TItemKey kFontKeyNumbers[] = {{"User", "1"}, {"Cpu", "2"}, {"My String", "3"}};
+
+struct TFontProperty {
+    std::string_view item;  // also the first word of its key
+    std::string (*value)(const TFontChoice&);
+};
+
+constexpr TFontProperty kFontProperties[] = {
+    {"Font", [](const TFontChoice& font) { return font.name; }},
+    {"Style", [](const TFontChoice& font) { return std::string(StyleTextOf({font.bold, font.italic})); }},
+    {"Size", [](const TFontChoice& font) { return std::to_string(font.size); }},
+};
+
+// The row whose item equals the combo box's whole text, letters' case included.
+template <class Row>
+const Row* Matching(const TComboBox& combo, std::span<const Row> rows) {
+    const std::string text = combo.Text();
+    for (const Row& row : rows)
+        if (row.item == text) return &row;
+    return nullptr;
+}
+
+std::optional<std::string> KeyOf(const TComboBox& combo, std::span<const TItemKey> keys) {
+    if (const TItemKey* row = Matching<TItemKey>(combo, keys)) return std::string(row->key);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TForm1::FormCreate() {
+    Config.Load();
+    // Anything but "Yes" in some letter case clears the box, whose click
+    // stores "No".
+    if (!EqualIgnoringCase(Config.ValueAtLine(2), kYes)) CheckBox1->SetChecked(false);
+    if (!EqualIgnoringCase(Config.ValueAtLine(3), kYes)) CheckBox2->SetChecked(false);
+}
+
+void TForm1::CheckBox1Click() { Store("Visual effect", CheckBox1->Checked() ? kYes : kNo); }
+
+void TForm1::CheckBox2Click() { Store("Sound effect", CheckBox2->Checked() ? kYes : kNo); }
+
+void TForm1::SB1Click() { StoreChosenColour("Colour main background"); }
+
+void TForm1::SB2Click() { StoreChosenColour("Colour background fields output Strings"); }
+
+void TForm1::SB3Click() { StoreChosenColour("Colour background fields input Strings"); }
+
+void TForm1::SB4Click() { StoreChosenColour(KeyOf(*ComboBox1, kCaptionColourKeys)); }
+
+void TForm1::SB5Click() { StoreChosenColour(KeyOf(*ComboBox2, kLineColourKeys)); }
+
+void TForm1::SB6Click() {
+    if (!FD.Execute(this)) return;
+    const TItemKey* kind = Matching<TItemKey>(*ComboBox3, kFontKeyNumbers);
+    const TFontProperty* property = Matching<TFontProperty>(*ComboBox4, kFontProperties);
+    if (!kind || !property) return Store(std::nullopt, {});
+    Store(std::string(property->item) + " " + std::string(kind->key), property->value(FD.Font()));
+}
+
+void TForm1::N2Click() { close(); }
+
+void TForm1::StoreChosenColour(const std::optional<std::string>& key) {
+    if (!CD.Execute(this)) return;
+    Store(key, std::to_string(CD.Colour()));
+}
+
+void TForm1::Store(const std::optional<std::string>& key, std::string_view value) {
+    if (key)
+        Config.StoreValue(*key, value);
+    else
+        Config.Resave();
+}
+
+}  // namespace kolvar::config
