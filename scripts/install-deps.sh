@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth x11-apps sox
+  xvfb xauth x11-apps sox xdotool xclip imagemagick
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa
 )
 
