@@ -1,14 +1,19 @@
 // The answer step on generated bases of 10 thousand to 1 million lines. Each
-// figure stands beside one plain read-and-split of the same knowledge base
-// ("plain_ms"), and "x_plain" is the step's time over it.
+// figure stands beside two baselines over the same knowledge base: one plain
+// read-and-split into fresh memory ("plain_ms", "x_plain" the step's time over
+// it) and a minimal re-read, read() into a buffer kept from the last time plus
+// a memchr pass for the line ends ("reread_ms", "x_reread").
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/GeneratedBase.h"
 #include "engine/DialogueEngine.h"
@@ -90,6 +95,25 @@ double PlainPassSeconds() {
     return TSeconds(std::chrono::steady_clock::now() - start).count();
 }
 
+// What no way of reading the base can go below: the bytes copied from the
+// page cache into memory already in place, and every line end found once.
+double MinimalRereadSeconds() {
+    static std::vector<char> kept;
+    const auto start = std::chrono::steady_clock::now();
+    const int fd = ::open("Base/Words.Dat", O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    ::fstat(fd, &info);
+    if (kept.size() < static_cast<std::size_t>(info.st_size) + 1) kept.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t used = 0;
+    for (ssize_t got; (got = ::read(fd, kept.data() + used, kept.size() - used)) > 0;) used += static_cast<std::size_t>(got);
+    ::close(fd);
+    std::size_t lines = 0;
+    for (const char* p = kept.data(); (p = static_cast<const char*>(std::memchr(p, '\n', kept.data() + used - p))); ++p)
+        ++lines;
+    benchmark::DoNotOptimize(lines);
+    return TSeconds(std::chrono::steady_clock::now() - start).count();
+}
+
 std::string LowerCase(const std::string& text) {
     std::string lower = text;
     for (char& c : lower) c = kolvar::LowerCase(c);
@@ -122,30 +146,51 @@ struct TAnswerRig {
     }
 };
 
-// Times one answer step after one plain pass over the same base, so that
-// both meet the same state of the machine; reports the step's time.
+// Times one answer step after one pass of each baseline over the same base,
+// so that all three meet the same state of the machine; reports the step's time.
 class TPairedTimes {
 public:
     template <typename TStep>
     void Measure(benchmark::State& state, TStep step) {
         plain_ += PlainPassSeconds();
+        reread_ += MinimalRereadSeconds();
         const double seconds = step();
         steps_ += seconds;
         state.SetIterationTime(seconds);
     }
     void Report(benchmark::State& state) const {
-        state.counters["plain_ms"] = plain_ * 1e3 / static_cast<double>(state.iterations());
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["plain_ms"] = plain_ * 1e3 / iterations;
         state.counters["x_plain"] = steps_ / plain_;
+        state.counters["reread_ms"] = reread_ * 1e3 / iterations;
+        state.counters["x_reread"] = steps_ / reread_;
     }
 
 private:
     double plain_ = 0;
+    double reread_ = 0;
     double steps_ = 0;
 };
 
 void PlainReadAndSplit(benchmark::State& state) {
     EnterBase(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(TLineFile::Load(kWordsFile).Count());
+}
+
+// What a step pays when the base changed: TLineFile::Reload into the memory
+// of the last reading.
+void ReloadIntoKeptMemory(benchmark::State& state) {
+    EnterBase(static_cast<int>(state.range(0)));
+    TLineFile kept = TLineFile::Load(kWordsFile);
+    for (auto _ : state) {
+        kept.Reload(kWordsFile);
+        benchmark::DoNotOptimize(kept.Count());
+    }
+}
+
+void MinimalReread(benchmark::State& state) {
+    EnterBase(static_cast<int>(state.range(0)));
+    for (auto _ : state) state.SetIterationTime(MinimalRereadSeconds());
 }
 
 // A phrase whose key stands `between` apart in it, answered from a line near
@@ -165,14 +210,15 @@ void AnswerFromTheEnd(benchmark::State& state, const std::string& between) {
 void WholeKeyNearTheEnd(benchmark::State& state) { AnswerFromTheEnd(state, " "); }
 void KeyWordsNearTheEnd(benchmark::State& state) { AnswerFromTheEnd(state, " - "); }
 
-// A new phrase each time: it joins the generic replies, becomes a bare key
-// and an answer under the key of the previous answer, which stands in the
-// middle of the base and moves to its end.
-void UnmatchedPhraseLearns(benchmark::State& state) {
+// A new phrase each time, on the base as it was before: it joins the generic
+// replies and becomes a bare key; after `lastAnswer`, the key of a line in
+// the middle of the base, it also becomes an answer there and that line moves
+// to the end, a rewrite of the whole base.
+void LearnFromTheMiddle(benchmark::State& state, bool afterAnAnswer) {
     const int lines = static_cast<int>(state.range(0));
     EnterBase(lines);
     const int keyLine = AnswerLineAtOrBefore(lines / 2);
-    const std::string lastAnswer = LowerCase(GeneratedKey(keyLine)) + ".";
+    const std::string lastAnswer = afterAnAnswer ? LowerCase(GeneratedKey(keyLine)) + "." : "";
     TAnswerRig rig;
     TPairedTimes times;
     int number = 0;
@@ -180,19 +226,25 @@ void UnmatchedPhraseLearns(benchmark::State& state) {
         RestoreBase();
         const std::string phrase = Utf8ToCp1251("новая мысль номер ") + std::to_string(++number);
         times.Measure(state, [&] { return rig.Answer(phrase, lastAnswer); });
-        if (rig.engine.State().LineIndex != keyLine) state.SkipWithError("nothing learned");
+        if (rig.engine.State().LineIndex != (afterAnAnswer ? keyLine : -1)) state.SkipWithError("learned otherwise");
     }
     times.Report(state);
 }
+
+void UnmatchedPhraseLearns(benchmark::State& state) { LearnFromTheMiddle(state, true); }
+void UnmatchedPhraseLearnsByAppending(benchmark::State& state) { LearnFromTheMiddle(state, false); }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(PlainReadAndSplit)->Apply(Sizes);
+BENCHMARK(MinimalReread)->Apply(Sizes)->UseManualTime();
+BENCHMARK(ReloadIntoKeptMemory)->Apply(Sizes);
 BENCHMARK(WholeKeyNearTheEnd)->Apply(Sizes)->UseManualTime();
 BENCHMARK(KeyWordsNearTheEnd)->Apply(Sizes)->UseManualTime();
 BENCHMARK(UnmatchedPhraseLearns)->Apply(Sizes)->UseManualTime();
+BENCHMARK(UnmatchedPhraseLearnsByAppending)->Apply(Sizes)->UseManualTime();
 
 }  // namespace
 }  // namespace kolvar::bench

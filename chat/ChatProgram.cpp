@@ -11,11 +11,13 @@
 #include "chat/Unit3.h"
 #include "chat/Unit4.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/LineFile.h"
 #include "platform/ui/Timer.h"
 
 namespace kolvar {
 
 int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
+    for (const char* folder : {".", "Base"}) RemoveStaleSaveLeftovers(folder);  // what killed saves left
     InstallFontSubstitutions();
     ShowMenuSeparatorsAsPlainLines();
 

@@ -38,35 +38,35 @@ void TDialogueEngine::AnswerPhrase() {
 
 bool TDialogueEngine::ChooseAnswer(std::size_t rawLength) {
     if (EqualIgnoringCase(state_.UserPhrase, state_.LastUserPhrase)) {
-        state_.CpuPhrase = PickLine(TLineFile::Load(kRepeatRepliesFile));
+        state_.CpuPhrase = PickLine(kRepeatRepliesFile);
         return true;
     }
     const TUpperPhrase phrase(state_.UserPhrase);
     if (CheckCensor(phrase)) {
-        state_.CpuPhrase = PickLine(TLineFile::Load(kCensorRepliesFile));
+        state_.CpuPhrase = PickLine(kCensorRepliesFile);
         CollectCensored(state_.UserPhrase);
         return false;
     }
     const bool noLearning = CheckNoLearning(phrase);
     if (LongPhraseTurn(random_.Draw(1, 6)) && state_.UserPhrase.size() >= kLongPhrase) {
-        state_.CpuPhrase = PickLine(TLineFile::Load(kLongPhraseRepliesFile));
+        state_.CpuPhrase = PickLine(kLongPhraseRepliesFile);
         return true;
     }
     // One reading serves the searches and the learning.
-    const TLineFile base = TLineFile::Load(kKnowledgeBaseFile);
-    if (SearchKnowledgeBase(base, phrase)) return false;
-    PickGenericReply(base, rawLength, noLearning);
+    const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBaseFile);
+    if (SearchKnowledgeBase(*base, phrase)) return false;
+    PickGenericReply(*base, rawLength, noLearning);
     return true;
 }
 
 void TDialogueEngine::PickGenericReply(const TLineFile& base, std::size_t rawLength, bool noLearning) {
     const std::string_view repliesPath =
         state_.UserPhrase.back() == '?' ? kQuestionRepliesFile : kStatementRepliesFile;
-    const TLineFile replies = TLineFile::Load(repliesPath);
-    state_.CpuPhrase = PickLine(replies);
+    const std::shared_ptr<const TLineFile> replies = files_.Load(repliesPath);
+    state_.CpuPhrase = PickLine(*replies);
     // A phrase holding a separator would forge lines of the files it joins.
     if (rawLength < kShortestLearnedPhrase || HoldsSeparator(state_.UserPhrase)) return;
-    Learn(base, replies, repliesPath, noLearning);
+    Learn(base, *replies, repliesPath, noLearning);
 }
 
 void TDialogueEngine::FinishAnswer(bool remarkPath) {

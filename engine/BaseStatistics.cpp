@@ -29,21 +29,21 @@ int AnswerAndFollowUpMarks(std::string_view line) {
 
 void TDialogueEngine::CountBase() {
     shell_.ShowLoadingState(true);
-    const TLineFile base = TLineFile::Load(kKnowledgeBase);
-    const int branches = static_cast<int>(std::count_if(base.Lines().begin(), base.Lines().end(), IsBranchLine));
+    const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBase);
+    const int branches = static_cast<int>(std::count_if(base->Lines().begin(), base->Lines().end(), IsBranchLine));
     // Every other line is a main line, an empty one included.
-    shell_.ShowBaseCounts(static_cast<int>(base.Count()) - branches, branches);
+    shell_.ShowBaseCounts(static_cast<int>(base->Count()) - branches, branches);
     shell_.ShowLoadingState(false);
 }
 
 void TDialogueEngine::CountExpressions() {
-    const TLineFile base = TLineFile::Load(kKnowledgeBase);
-    const int incoming = static_cast<int>(base.Count());
+    const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBase);
+    const int incoming = static_cast<int>(base->Count());
     shell_.ShowExpressionCounts(TExpressionItem::Incoming, incoming);
     int outgoing = 0;
-    for (std::string_view list : kPhraseLists) outgoing += static_cast<int>(TLineFile::Load(list).Count());
+    for (std::string_view list : kPhraseLists) outgoing += static_cast<int>(files_.Load(list)->Count());
     // The first line's marks are not counted.
-    for (std::size_t i = 1; i < base.Count(); ++i) outgoing += AnswerAndFollowUpMarks(base.Lines()[i]);
+    for (std::size_t i = 1; i < base->Count(); ++i) outgoing += AnswerAndFollowUpMarks(base->Lines()[i]);
     shell_.ShowExpressionCounts(TExpressionItem::Outgoing, outgoing);
     shell_.ShowExpressionCounts(TExpressionItem::Total, incoming + outgoing);
 }

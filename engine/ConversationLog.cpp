@@ -32,7 +32,7 @@ void TDialogueEngine::WriteLogHeader() {
     // Built whole before it joins the buffer: a header that fails on a missing
     // base leaves nothing behind for the retry to repeat.
     std::vector<std::string> header = {kRule, DatedLine(clock_, kHeaderOpening)};
-    header.push_back(kCountOpening + std::to_string(TLineFile::Load(kKnowledgeBase).Count()));
+    header.push_back(kCountOpening + std::to_string(files_.Load(kKnowledgeBase)->Count()));
     header.emplace_back();
     log_.insert(log_.end(), header.begin(), header.end());
 }

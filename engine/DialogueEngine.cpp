@@ -62,8 +62,8 @@ std::string TDialogueEngine::ApplyRepeatGuard(const std::string& phrase) {
     return phrase + "     " + PickLine(kRepeatRemarks);
 }
 
-std::string TDialogueEngine::PickLine(const std::string& path, int firstIndex) {
-    return PickLine(TLineFile::Load(path), firstIndex);
+std::string TDialogueEngine::PickLine(std::string_view path, int firstIndex) {
+    return PickLine(*files_.Load(path), firstIndex);
 }
 
 std::string TDialogueEngine::PickLine(const TLineFile& list, int firstIndex) {

@@ -10,11 +10,11 @@
 #include "engine/DialogueShell.h"
 #include "engine/DialogueState.h"
 #include "platform/Clock.h"
+#include "platform/LineFileStore.h"
 #include "platform/Random.h"
 
 namespace kolvar {
 
-class TLineFile;
 class TUpperPhrase;
 
 class TDialogueEngine {
@@ -51,7 +51,7 @@ private:
     std::string UserLogLine(const std::string& phrase) const;
     std::string CpuLogLine(const std::string& phrase) const;
     // A line of a phrase list drawn uniformly from firstIndex to its last line.
-    std::string PickLine(const std::string& path, int firstIndex = 0);
+    std::string PickLine(std::string_view path, int firstIndex = 0);
 
     // --- answer step internals (AnswerStep.cpp, KnowledgeSearch.cpp, Learning.cpp, Censor.cpp)
     enum class TBranchOutcome { Found, TopicEnds, EndOfFile };
@@ -86,6 +86,8 @@ private:
     const TClock& clock_;
     TDialogueState state_;
     std::vector<std::string> log_;
+    // The Base files as last read: a step reads a file again only when it changed.
+    TLineFileStore files_;
 };
 
 }  // namespace kolvar

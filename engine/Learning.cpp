@@ -47,7 +47,7 @@ bool TDialogueEngine::LearnReply(const TLineFile& replies, std::string_view repl
     if (target == repliesPath) {
         AppendLastLine(target, replies, state_.UserPhrase);
     } else {
-        AppendLastLine(target, TLineFile::Load(target), state_.UserPhrase);
+        AppendLastLine(target, *files_.Load(target), state_.UserPhrase);
     }
     return true;
 }

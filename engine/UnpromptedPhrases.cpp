@@ -61,7 +61,8 @@ void TDialogueEngine::RemarkTick() {
 void TDialogueEngine::SayGreeting() {
     random_.Reseed();
     if (random_.Draw(1, 3) != 1) return;
-    const TLineFile greetings = TLineFile::Load(kGreetings);
+    const std::shared_ptr<const TLineFile> greetingsKept = files_.Load(kGreetings);
+    const TLineFile& greetings = *greetingsKept;
     shell_.SetBusyCursor(true);
     // An empty list leaves an empty range, which the draw refuses.
     state_.CpuPhrase = std::string(greetings.Line(random_.Draw(0, static_cast<int>(greetings.Count()) - 1)));

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace kolvar {
 
@@ -32,6 +33,17 @@ public:
     void deallocate(T* memory, std::size_t count) noexcept {
         if (count * sizeof(T) < kHugePage) ::operator delete(memory);
         else std::free(memory);
+    }
+
+    // A buffer is grown only to be read into: its bytes are left as they are,
+    // not set to zero first.
+    template <typename U>
+    void construct(U* memory) noexcept {
+        ::new (static_cast<void*>(memory)) U;
+    }
+    template <typename U, typename... TArgs>
+    void construct(U* memory, TArgs&&... args) {
+        ::new (static_cast<void*>(memory)) U(std::forward<TArgs>(args)...);
     }
 
     template <typename U>

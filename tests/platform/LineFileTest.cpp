@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,89 @@ TEST(SaveLines, KeepsTheModeOfTheFileItReplaces) {
     struct stat info {};
     ASSERT_EQ(::stat("Log.dat", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(SaveLines, KeepsTheOwnerAndGroupOfTheFileItReplaces) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    testing::TTempFolder folder;
+    folder.WriteBytes("Log.dat", "x\r\n");
+    ASSERT_EQ(::chown("Log.dat", 65534, 65534), 0);
+    SaveLines("Log.dat", {"y"});
+    struct stat info {};
+    ASSERT_EQ(::stat("Log.dat", &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
+// A Base file the user linked into another folder (a synchronised one, say):
+// every way of writing it updates the link's target and leaves the link.
+struct TLinkedWriteRow {
+    const char* name;
+    const char* before;
+    void (*write)();
+    const char* after;
+};
+
+const TLinkedWriteRow kLinkedWrites[] = {
+    {"rewrite", "a\r\n", [] { SaveLines("Base\\Log.dat", {"b"}); }, "b\r\n"},
+    {"append", "a\r\n", [] { AppendLines("Base\\Log.dat", {"b"}); }, "a\r\nb\r\n"},
+    {"last line appended",
+     "a\r\n",
+     [] { AppendLastLine("Base\\Log.dat", TLineFile::Load("Base\\Log.dat"), "b"); },
+     "a\r\nb\r\n"},
+    {"last line added by a rewrite",
+     "a\n",
+     [] { AppendLastLine("Base\\Log.dat", TLineFile::Load("Base\\Log.dat"), "b"); },
+     "a\r\nb\r\n"},
+};
+
+TEST(LinkedFile, EveryWriteUpdatesTheTargetAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    for (const TLinkedWriteRow& row : kLinkedWrites) {
+        testing::TTempFolder folder;
+        folder.WriteBytes("Synced/Log.dat", row.before);
+        ::chmod("Synced/Log.dat", 0640);
+        fs::create_directory("Base");
+        fs::create_symlink("../Synced/Log.dat", "Base/Log.dat");
+        row.write();
+        EXPECT_TRUE(fs::is_symlink("Base/Log.dat")) << row.name;
+        EXPECT_EQ(folder.ReadBytes("Synced/Log.dat"), row.after) << row.name;
+        struct stat info {};
+        ASSERT_EQ(::stat("Synced/Log.dat", &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u) << row.name;
+        for (const char* each : {"Base", "Synced"}) {
+            int entries = 0;
+            for ([[maybe_unused]] const auto& entry : fs::directory_iterator(each)) ++entries;
+            EXPECT_EQ(entries, 1) << row.name << ": no temporary file is left in " << each;
+        }
+    }
+}
+
+TEST(RemoveStaleSaveLeftovers, RemovesOnlyLeftoversOlderThanADay) {
+    namespace fs = std::filesystem;
+    testing::TTempFolder folder;
+    const struct {
+        const char* file;
+        std::chrono::hours age;
+        bool removed;
+    } rows[] = {
+        {"Base/.Words.Dat.tmp-Ab12Cd", std::chrono::hours(25), true},
+        {"Synced/.Log.dat.tmp-Zz99Yy", std::chrono::hours(48), true},  // beside a link's target
+        {"Base/.W1.Dat.tmp-Xy34Zw", std::chrono::hours(23), false},    // another instance may be saving it
+        {"Base/.Words.Dat.tmp-toolong", std::chrono::hours(48), false},
+        {"Base/.hidden", std::chrono::hours(48), false},
+        {"Base/Words.Dat", std::chrono::hours(48), false},
+        {"Other/.Words.Dat.tmp-Ab12Cd", std::chrono::hours(48), false},  // a folder never saved in
+    };
+    for (const auto& row : rows) {
+        folder.WriteBytes(row.file, "x\r\n");
+        fs::last_write_time(row.file, fs::file_time_type::clock::now() - row.age);
+    }
+    folder.WriteBytes("Synced/Log.dat", "");
+    fs::create_symlink("../Synced/Log.dat", "Base/Log.dat");
+    RemoveStaleSaveLeftovers("Base");
+    for (const auto& row : rows) EXPECT_EQ(!fs::exists(row.file), row.removed) << row.file;
+    EXPECT_NO_THROW(RemoveStaleSaveLeftovers("Missing"));
 }
 
 TEST(SaveLines, FailureRaisesAnErrorNamingTheFileAndCreatesNothing) {
