@@ -177,6 +177,7 @@ void TForm1::BuildControls() {
     TabControl2 = PlaceFrame(client, "TabControl2", 0, 312, 585, 30);
     TabControl2->setCursor(Qt::ForbiddenCursor);
     Input = Place<TEdit>(TabControl2, "Input", 3, 5, 422, 21);
+    Input->SetMaxLength(255);
     Input->setFont(DesignFont());
     SetControlColour(*Input, QPalette::Base, kSilver);
     SetControlColour(*Input, QPalette::Text, kBlack);

@@ -16,12 +16,12 @@ namespace {
 // longer than the limit (set from code) may only shrink.
 class TTypingLimit : public QValidator {
 public:
-    TTypingLimit(const QString& shown, const bool& settingFromCode, QObject* parent)
-        : QValidator(parent), shown_(shown), settingFromCode_(settingFromCode) {}
+    TTypingLimit(const QString& shown, const bool& settingFromCode, const int& maxLength, QObject* parent)
+        : QValidator(parent), shown_(shown), settingFromCode_(settingFromCode), maxLength_(maxLength) {}
 
     State validate(QString& input, int& cursor) const override {
-        if (settingFromCode_) return Acceptable;
-        const qsizetype limit = std::max<qsizetype>(TEdit::TypingLimit, shown_.size());
+        if (settingFromCode_ || maxLength_ <= 0) return Acceptable;
+        const qsizetype limit = std::max<qsizetype>(maxLength_, shown_.size());
         const qsizetype cut = std::min<qsizetype>(input.size() - limit, cursor);
         if (cut <= 0) return input.size() <= limit ? Acceptable : Invalid;
         input.remove(cursor - cut, cut);
@@ -33,12 +33,13 @@ public:
 private:
     const QString& shown_;
     const bool& settingFromCode_;
+    const int& maxLength_;
 };
 
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new TTypingLimit(shown_, settingFromCode_, this));
+    setValidator(new TTypingLimit(shown_, settingFromCode_, maxLength_, this));
     connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A single-line input. Its change handler runs exactly when the text really
-// changes, by the user or by code. Typing and pasting stop at TypingLimit
+// changes, by the user or by code. Typing and pasting stop at MaxLength
 // characters; text set from code is never cut (QLineEdit::setMaxLength cuts
 // setText too). Use SetText, not setText, from code.
 #include <QLineEdit>
@@ -15,9 +15,11 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int TypingLimit = 255;
-
     explicit TEdit(QWidget* parent = nullptr);
+
+    // 0, the start value, sets no limit.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int characters) { maxLength_ = characters; }
 
     std::string Text() const;
     void SetText(std::string_view cp1251);
@@ -32,6 +34,7 @@ private:
     void TextChanged();
 
     QString shown_;  // the text as the change handler last saw it
+    int maxLength_ = 0;
     bool settingFromCode_ = false;
     std::function<void()> onChange_;
 };

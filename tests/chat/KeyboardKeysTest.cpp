@@ -156,7 +156,7 @@ TEST_F(KeyboardKeys, TheAmpersandKeyShowsOneAmpersandAndMarksNoAccelerator) {
 }
 
 TEST_F(KeyboardKeys, AKeyAppendsAtTheEndInOneChangePastTheTypingLimit) {
-    const std::string full(TEdit::TypingLimit, 'x');
+    const std::string full(static_cast<std::size_t>(Form().Input->MaxLength()), 'x');
     Form().Input->SetText(full);
     Form().Input->setCursorPosition(0);
     sound_.played.clear();

@@ -163,10 +163,11 @@ TEST_F(SpeedWord, F5DoesNothingWithoutACandidate) {
 
 TEST_F(SpeedWord, F5GoesPastTheTypingLimit) {
     Start({"ПРИВЕТ"});
-    Form().Input->SetText(std::string(TEdit::TypingLimit - 3, 'x') + Utf8ToCp1251(" пр"));
+    const std::size_t limit = static_cast<std::size_t>(Form().Input->MaxLength());
+    Form().Input->SetText(std::string(limit - 3, 'x') + Utf8ToCp1251(" пр"));
     Settle();
     Key(Qt::Key_F5);
-    EXPECT_EQ(Form().Input->Text().size(), TEdit::TypingLimit + 4u);
+    EXPECT_EQ(Form().Input->Text().size(), limit + 4);
     EXPECT_THAT(Line(), ::testing::EndsWith(" привет"));
 }
 

@@ -20,6 +20,7 @@ protected:
         testing::TGuardedTest::SetUp();
         auto* layout = new QVBoxLayout(&window_);
         input_ = new TEdit(&window_);
+        input_->SetMaxLength(255);
         other_ = new TEdit(&window_);
         layout->addWidget(input_);
         layout->addWidget(other_);
@@ -76,6 +77,15 @@ TEST_F(Edit, TypingStopsAtTheLimit) {
     QTest::keyClicks(input_, "bcd");
     EXPECT_EQ(input_->Text(), std::string(253, 'a') + "bc");
     EXPECT_EQ(changes_.size(), 3u);  // the refused key changed nothing
+}
+
+TEST_F(Edit, WithoutAMaxLengthTypingHasNoLimit) {
+    EXPECT_EQ(other_->MaxLength(), 0);
+    other_->SetText(std::string(300, 'a'));
+    other_->setFocus();
+    QTest::keyClick(other_, Qt::Key_End);
+    QTest::keyClicks(other_, "bc");
+    EXPECT_EQ(other_->Text(), std::string(300, 'a') + "bc");
 }
 
 TEST_F(Edit, PastingInsertsWhatFitsUnderTheLimit) {
