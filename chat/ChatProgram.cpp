@@ -8,6 +8,7 @@
 #include "platform/ui/FontSubstitutions.h"
 #include "platform/ui/PlainMenuSeparators.h"
 #include "chat/Unit1.h"
+#include "chat/Unit2.h"
 #include "chat/Unit3.h"
 #include "chat/Unit4.h"
 #include "platform/ui/ErrorGuard.h"
@@ -28,8 +29,9 @@ int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
         ShowStartError(error.what());
         return 1;
     }
-    // The auxiliary windows, hidden, in their order: Form2 comes before
-    // Form3 once it exists.
+    // The auxiliary windows, hidden, in their order.
+    const auto Form2 = std::make_unique<TForm2>(*Form1);
+    Form1->Form2 = Form2.get();
     const auto Form3 = std::make_unique<TForm3>(*Form1);
     Form1->Form3 = Form3.get();
     const auto Form4 = std::make_unique<TForm4>(*Form1);

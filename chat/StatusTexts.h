@@ -1,6 +1,6 @@
 #pragma once
-// Texts of status panel 0 that the shell writes and the polls compare with,
-// so both must spell them alike (cp1251).
+// Texts of the status panels that several places write or compare with, so
+// all must spell them alike (cp1251).
 #include <string>
 
 #include "platform/Cp1251.h"
@@ -10,5 +10,8 @@ namespace kolvar {
 inline const std::string kLoadingText = Utf8ToCp1251("Идёт загрузка подождите...");
 inline const std::string kLoadingDoneText = Utf8ToCp1251("Загрузка окончена");
 inline const std::string kNoCandidateText = "[NONE]";
+// Panel 2: the dialogue mode.
+inline const std::string kCpuUserModeText = Utf8ToCp1251("Режим Cpu\\User");
+inline const std::string kCpuCpuModeText = Utf8ToCp1251("Режим Cpu\\Cpu");
 
 }  // namespace kolvar

@@ -155,6 +155,12 @@ public:
     void Cpu2Click();
     void Mystring1Click();
     void N13Click();
+    // The Cpu\Cpu mode (Unit1Exchange.cpp).
+    void CpuUser1Click();  // "&Cpu\User": the phrase comes from the input line
+    void Cpu31Click();     // "C&pu\Cpu": the phrase comes from the exchange file
+    void T6Timer();        // reads the exchange file, then arms Enter or sends
+    void N38Click();       // "Ре&дактор": opens the exchange-file dialog
+    void ReadExchangeFile();
 
     // TDialogueShell.
     void ShowUserLine(const std::string& text) override;

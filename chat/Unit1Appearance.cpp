@@ -1,6 +1,7 @@
 // The appearance commands: the colours and fonts of "Настройки" for this run
 // (nothing is stored), their reset, and "Full Screen" of "Сервис".
 #include "chat/Unit1.h"
+#include "chat/Unit2.h"
 #include "chat/Unit3.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/ColourNumber.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/SpinEdit.h"
 #include "platform/ui/WindowGeometry.h"
 
 #include <QFrame>
@@ -180,6 +182,9 @@ void TForm1::N13Click() {
         TakeFont(*style, kInitialFont);
     }
     InputFontPreset.name = kInitialFont.name;  // its style stays
+    // Their change events clear the mark again unless they held these.
+    Form2->Edit1->SetText(TForm2::kDesignPath);
+    Form2->SpinEdit1->SetValue(1000);
     Form3->SetHeight(TForm3::kShortHeight);
 }
 

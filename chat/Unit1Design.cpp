@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "chat/FormDesign.h"
+#include "chat/StatusTexts.h"
 #include "chat/Unit1.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/ColourNumber.h"
@@ -103,7 +104,7 @@ constexpr TTimerDesign kTimers[] = {
     {&TForm1::T3, "T3", 1, true, &TForm1::T3Timer},
     {&TForm1::T4, "T4", 1, false, &TForm1::T4Timer},
     {&TForm1::T5, "T5", 1, true, &TForm1::T5Timer},
-    {&TForm1::T6, "T6", 1, false, nullptr},
+    {&TForm1::T6, "T6", 1, false, &TForm1::T6Timer},
     {&TForm1::T7, "T7", 1, true, &TForm1::T7Timer},
     {&TForm1::T8, "T8", 1000, true, &TForm1::T8Timer},
     {&TForm1::T9, "T9", 1000, false, &TForm1::T9Timer},
@@ -198,7 +199,7 @@ void TForm1::BuildControls() {
     SB1->setFont(DesignFont());
     SB1->setCursor(Qt::WhatsThisCursor);
     SB1->setToolTip(Text("Индикатор"));
-    SB1->SetPanelText(2, Utf8ToCp1251("Режим Cpu\\User"));
+    SB1->SetPanelText(2, kCpuUserModeText);
     setStatusBar(SB1);
 }
 
@@ -224,6 +225,9 @@ void TForm1::BuildMenu() {
     N22->OnClick([this] { N22Click(); });
     N23->OnClick([this] { N23Click(); });
     N24->OnClick([this] { N24Click(); });
+    CpuUser1->OnClick([this] { CpuUser1Click(); });
+    Cpu31->OnClick([this] { Cpu31Click(); });
+    N38->OnClick([this] { N38Click(); });
 
     N36 = new TMenuItem(this);
     N36->setObjectName("N36");

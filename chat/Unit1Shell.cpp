@@ -3,6 +3,7 @@
 
 #include "chat/StatusTexts.h"
 #include "chat/Unit1.h"
+#include "chat/Unit2.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/LineFile.h"
@@ -20,8 +21,6 @@ namespace {
 
 const std::string kBaseCountsOpening = Utf8ToCp1251("Программе известно:   [главные фразы - ");
 const std::string kBranchCountsOpening = Utf8ToCp1251("   ветки - ");
-// The exchange-file dialog's design path, which stands until the dialog exists.
-const std::string kDesignExchangePath = "D:\\Txt.Dat";
 
 // The line's style at the pane's insertion point, then the line.
 void AppendLineInStyle(TDialoguePane& pane, const std::string& text, const TLineStyle& style) {
@@ -91,6 +90,7 @@ std::string TForm1::ExchangeLine0() const {
     return LoadtxtCpuCpu.front();
 }
 
-std::string TForm1::ExchangePath() const { return kDesignExchangePath; }
+// The dialog's design path stands until the dialog exists.
+std::string TForm1::ExchangePath() const { return Form2 ? Form2->Edit1->Text() : TForm2::kDesignPath; }
 
 }  // namespace kolvar

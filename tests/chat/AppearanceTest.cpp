@@ -15,6 +15,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/SpinEdit.h"
 #include "platform/ui/WindowGeometry.h"
 
 namespace kolvar::testing {
@@ -160,6 +161,7 @@ TEST_F(Appearance, TheResetGoesBackToTheFirstValuesForThisRun) {
     form.Form3->SetHeight(327);
     const QFont input = form.Input->font();
     form.N13->SetChecked(false);
+    form.Form2->SpinEdit1->SetValue(1000);  // else its change clears the mark again
     form.N13->Click();
     EXPECT_TRUE(form.N13->Checked());
     EXPECT_EQ(ColourOf(*form.centralWidget(), QPalette::Window), 12632256);

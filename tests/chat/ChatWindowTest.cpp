@@ -1,8 +1,11 @@
 #include "ChatWindowTest.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <filesystem>
 
 #include "platform/Cp1251.h"
+#include "platform/ui/ColourNumber.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/SpeedButton.h"
@@ -55,6 +58,8 @@ TChatWindowTest::TChatWindowTest() {
 TForm1& TChatWindowTest::Form() {
     if (!form_) {
         form_ = std::make_unique<TForm1>(sound_, random_, clock_);
+        form2_ = std::make_unique<TForm2>(*form_);
+        form_->Form2 = form2_.get();
         form3_ = std::make_unique<TForm3>(*form_);
         form_->Form3 = form3_.get();
         form4_ = std::make_unique<TForm4>(*form_);
@@ -118,6 +123,15 @@ std::vector<std::string> TChatWindowTest::PaneLines() {
 void TChatWindowTest::ScriptStartEffect(int jumps, int left, int top) {
     random_.Script({jumps});
     for (int jump = 0; jump < jumps; ++jump) random_.Script({left, top});
+}
+
+std::string TChatWindowTest::LineLook(int line) {
+    const QTextBlock block = Form().RE1->document()->findBlockByNumber(line);
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    return block.text().toStdString() + " | " + std::to_string(NumberFromColour(format.foreground().color())) +
+           " | " + format.fontFamilies().toStringList().value(0).toStdString() + " | " +
+           std::to_string(static_cast<int>(format.fontPointSize())) + " |" +
+           (format.fontWeight() == QFont::Bold ? " bold" : "") + (format.fontItalic() ? " italic" : "");
 }
 
 void TChatWindowTest::Say(const std::string& utf8Phrase) {

@@ -9,6 +9,7 @@
 #include "tests/support/qt/RecordingErrorSink.h"
 #include "tests/support/qt/RecordingSoundDevice.h"
 #include "chat/Unit1.h"
+#include "chat/Unit2.h"
 #include "chat/Unit3.h"
 #include "chat/Unit4.h"
 #include "tests/support/FixedClock.h"
@@ -38,6 +39,8 @@ protected:
     // Scripts the draws of one start effect: the jump count, then every jump
     // at (left, top).
     void ScriptStartEffect(int jumps, int left, int top);
+    // "text | colour | font | size | bold italic" of one line of the pane.
+    std::string LineLook(int line);
     // Types a phrase into the input line and sends it.
     void Say(const std::string& utf8Phrase);
 
@@ -48,6 +51,7 @@ protected:
 
 private:
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm2> form2_;  // the auxiliary windows are destroyed first
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
 };

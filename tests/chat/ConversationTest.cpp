@@ -4,13 +4,10 @@
 #include <gmock/gmock.h>
 
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 
 #include "tests/support/qt/ActiveWindow.h"
 #include "ChatWindowTest.h"
 #include "platform/Cp1251.h"
-#include "platform/ui/ColourNumber.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MenuItem.h"
@@ -29,16 +26,6 @@ protected:
     void ShowForm() {
         ASSERT_TRUE(ShowActive(Form()));
         Form().Input->setFocus();
-    }
-
-    // "text | colour | font | size | bold italic" of one line of the pane.
-    std::string LineLook(int line) {
-        const QTextBlock block = Form().RE1->document()->findBlockByNumber(line);
-        const QTextCharFormat format = block.begin().fragment().charFormat();
-        return block.text().toStdString() + " | " + std::to_string(NumberFromColour(format.foreground().color())) +
-               " | " + format.fontFamilies().toStringList().value(0).toStdString() + " | " +
-               std::to_string(static_cast<int>(format.fontPointSize())) + " |" +
-               (format.fontWeight() == QFont::Bold ? " bold" : "") + (format.fontItalic() ? " italic" : "");
     }
 
     std::size_t LogSize() { return Form().Engine().Log().size(); }
