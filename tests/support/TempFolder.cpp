@@ -10,8 +10,8 @@
 namespace kolvar::testing {
 namespace fs = std::filesystem;
 
-TTempFolder::TTempFolder() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "kolvar-test-XXXXXX").string();
+TTempFolder::TTempFolder(const fs::path& parent) : previous_(fs::current_path()) {
+    std::string pattern = (parent / "kolvar-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     fs::current_path(path_);

@@ -10,7 +10,8 @@ namespace kolvar::testing {
 
 class TTempFolder {
 public:
-    TTempFolder();
+    TTempFolder() : TTempFolder(std::filesystem::temp_directory_path()) {}
+    explicit TTempFolder(const std::filesystem::path& parent);
     ~TTempFolder();
     TTempFolder(const TTempFolder&) = delete;
     TTempFolder& operator=(const TTempFolder&) = delete;
