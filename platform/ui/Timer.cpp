@@ -8,10 +8,10 @@ namespace kolvar {
 namespace {
 
 // The shortest time between two ticks. The desktop platform the program was
-// designed for never ticked faster than every 10 ms, whatever the interval
-// asked; a true 1 ms tick would keep the idle program waking a thousand
-// times a second for polls nobody can tell from ten-millisecond ones.
-constexpr int kShortestTick = 10;
+// designed for delivered timer ticks at its clock tick of 15.6 ms, whatever
+// shorter interval was asked; a true 1 ms tick would keep the idle program
+// waking a thousand times a second for polls nobody can tell from these.
+constexpr int kShortestTick = 16;
 
 int TickPeriod(int interval) { return std::max(interval, kShortestTick); }
 
@@ -21,6 +21,8 @@ TTimer::TTimer(QObject* parent) : QObject(parent), ticks_(this) {
     ticks_.setTimerType(Qt::PreciseTimer);  // no coarse 5 % slack on the short ticks
     ticks_.setInterval(TickPeriod(interval_));
     connect(&ticks_, &QTimer::timeout, this, &TTimer::Fire);
+    // The guard names the source at every tick: converted once, not per tick.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) { name_ = name.toStdString(); });
 }
 
 void TTimer::SetEnabled(bool enabled) {
@@ -49,7 +51,7 @@ void TTimer::Fire() {
         bool& running;
         ~TDone() { running = false; }
     } done{running_};
-    RunGuardedTick(objectName().toStdString(), handler_);
+    RunGuardedTick(name_, handler_);
 }
 
 void TTimer::FollowState() {

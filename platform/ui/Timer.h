@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 namespace kolvar {
 
@@ -18,7 +19,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     int Interval() const { return interval_; }
-    // An interval of 0 or below never ticks; ticks come at most every 10 ms.
+    // An interval of 0 or below never ticks; ticks come at most every 16 ms.
     void SetInterval(int milliseconds);
     void OnTimer(std::function<void()> handler);
 
@@ -40,6 +41,7 @@ private:
 
     QTimer ticks_;
     std::function<void()> handler_;
+    std::string name_;  // objectName(), for the error guard
     int interval_ = 1000;
     bool enabled_ = true;
     bool ticking_ = false;
