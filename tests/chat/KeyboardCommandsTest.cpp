@@ -93,7 +93,7 @@ TEST_F(KeyboardCommands, EnterSendsWhileTheSendButtonIsDisabledAndTheMainWindowT
     EXPECT_FALSE(form.isEnabled());
 }
 
-TEST_F(KeyboardCommands, EnterOnAPhraseWhoseAnswerCarriesTheEndMarkArmsTheLeave) {
+TEST_F(KeyboardCommands, EnterOnAPhraseWhoseAnswerCarriesTheEndMarkLeavesTheProgram) {
     folder_.WriteLines("Base/Words.Dat", {"ПОКА^До встречи.;@"});
     TForm1& form = Form();
     form.N22->Click();
@@ -102,6 +102,11 @@ TEST_F(KeyboardCommands, EnterOnAPhraseWhoseAnswerCarriesTheEndMarkArmsTheLeave)
     EXPECT_THAT(PaneLines(), Contains("До встречи."));
     EXPECT_TRUE(form.T4->Enabled());
     EXPECT_TRUE(Keyboard().isVisible());
+
+    form.show();
+    for (int tick = 0; tick < TForm1::kLeaveTicks; ++tick) form.T4->Fire();
+    EXPECT_FALSE(form.isVisible());  // the leave effect ends the program beneath the open keyboard
+    EXPECT_NE(folder_.ReadBytes("Base/Log.dat").find(Utf8ToCp1251("До встречи.")), std::string::npos);
 }
 
 TEST_F(KeyboardCommands, F5AppendsTheCompletionInLowerCaseAndRestartsTheLookup) {
