@@ -19,6 +19,7 @@
 #include "platform/Cp1251.h"
 #include "platform/LineFile.h"
 #include "platform/PrefixIndex.h"
+#include "tests/support/PrefixScan.h"
 #include "tests/support/TempFolder.h"
 
 namespace kolvar::bench {

@@ -5,6 +5,7 @@
 
 #include "chat/LayoutConversion.h"
 #include "chat/Unit1.h"
+#include "engine/KnowledgeLine.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MediaPlayer.h"
@@ -12,11 +13,6 @@
 #include "platform/ui/Timer.h"
 
 namespace kolvar {
-namespace {
-
-constexpr std::string_view kReservedChars = "^_;@|";
-
-}  // namespace
 
 void TForm1::EnRusClick() {
     MP3->Play();

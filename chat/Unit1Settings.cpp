@@ -11,6 +11,7 @@
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyHook.h"
+#include "platform/ui/LineStyle.h"
 #include "platform/ui/SpeedButton.h"
 
 namespace kolvar {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kHintColour = 15780518;
 constexpr int kHighestColour = 0xFFFFFF;
-constexpr std::size_t kLongestFontName = 31;
 
 using TApplyValue = std::function<void(const std::string& value)>;
 

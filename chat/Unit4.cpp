@@ -45,10 +45,8 @@ void TForm4::T1Timer() {
 
 // Never disabled: it also appends while Speed Word is off or shows no
 // candidate. Caps Lock plays no part.
-void TForm4::N3Click() {
-    form1_.Input->SetText(form1_.Input->Text() + LowerCase(form1_.WordCompletion));
-    form1_.T11->SetEnabled(true);
-}
+// The same steps as the main window's own F5, whatever state its item is in.
+void TForm4::N3Click() { form1_.N23Click(); }
 
 void TForm4::N2Click() {
     T1->SetEnabled(false);

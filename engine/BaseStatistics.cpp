@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/DialogueEngine.h"
+#include "engine/KnowledgeLine.h"
 #include "platform/LineFile.h"
 
 namespace kolvar {
@@ -16,8 +17,6 @@ constexpr std::string_view kPhraseLists[] = {
     "Base\\Povtor.Dat", "Base\\W1.Dat",    "Base\\W2.Dat",     "Base\\X.Dat",
 };
 
-bool IsBranchLine(std::string_view line) { return !line.empty() && line.front() == '_'; }
-
 // Each ";" ends an answer and each "|" opens a follow-up: one phrase the program can say.
 int AnswerAndFollowUpMarks(std::string_view line) {
     int marks = 0;
@@ -30,7 +29,8 @@ int AnswerAndFollowUpMarks(std::string_view line) {
 void TDialogueEngine::CountBase() {
     shell_.ShowLoadingState(true);
     const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBase);
-    const int branches = static_cast<int>(std::count_if(base->Lines().begin(), base->Lines().end(), IsBranchLine));
+    const int branches = static_cast<int>(std::count_if(base->Lines().begin(), base->Lines().end(),
+                                                         [](std::string_view line) { return !IsMainLine(line); }));
     // Every other line is a main line, an empty one included.
     shell_.ShowBaseCounts(static_cast<int>(base->Count()) - branches, branches);
     shell_.ShowLoadingState(false);

@@ -53,7 +53,7 @@ private:
     // A line of a phrase list drawn uniformly from firstIndex to its last line.
     std::string PickLine(std::string_view path, int firstIndex = 0);
 
-    // --- answer step internals (AnswerStep.cpp, KnowledgeSearch.cpp, Learning.cpp, Censor.cpp)
+    // The answer step's own steps (AnswerStep.cpp, KnowledgeSearch.cpp, Learning.cpp, Censor.cpp).
     enum class TBranchOutcome { Found, TopicEnds, EndOfFile };
 
     // The same pick from a list already read.
@@ -75,11 +75,6 @@ private:
     bool LearnReply(const TLineFile& replies, std::string_view repliesPath);
     bool LearnKey(const TLineFile& base, std::string& keyLine);
     void LearnAnswer(const TLineFile& base, std::string_view keyLine);
-    // --- end answer step internals
-
-    // --- unprompted phrases, log and statistics internals
-    //     (UnpromptedPhrases.cpp, ConversationLog.cpp, BaseStatistics.cpp)
-    // --- end unprompted phrases, log and statistics internals
 
     TDialogueShell& shell_;
     TRandom& random_;

@@ -44,11 +44,6 @@ std::string_view KeyWithoutDepthMarks(std::string_view line) {
     return key;
 }
 
-bool IsBareKey(std::string_view line) {
-    const std::size_t keyEnd = line.find(kKeyEnd);
-    return keyEnd != npos && keyEnd + 1 == line.size();
-}
-
 bool IsAnswerLine(std::string_view line) {
     const std::size_t keyEnd = line.find(kKeyEnd);
     if (keyEnd == npos || static_cast<std::size_t>(LineDepth(line)) >= keyEnd) return false;

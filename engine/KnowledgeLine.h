@@ -28,8 +28,6 @@ bool IsMainLine(std::string_view line);
 // The text before the first "^"; the whole line when it has none.
 std::string_view KeyWithDepthMarks(std::string_view line);
 std::string_view KeyWithoutDepthMarks(std::string_view line);
-// A key without answers: the first "^" is the line's last character.
-bool IsBareKey(std::string_view line);
 // A line the searches may answer from: a "^" after a key that is not empty
 // once the depth marks are taken off, and a ";" after that "^". Bare keys
 // and lines that break the grammar are not.

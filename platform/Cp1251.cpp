@@ -115,7 +115,10 @@ std::string Utf8ToCp1251(std::string_view utf8) {
             if ((next & 0xC0) != 0x80) valid = false;
             cp = (cp << 6) | (next & 0x3F);
         }
-        if (!valid) {
+        // An overlong form, a surrogate or a code point past Unicode is as
+        // malformed as a broken sequence: "C0 80" must not smuggle in a NUL.
+        constexpr char32_t kShortestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (!valid || cp < kShortestOfLength[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
             out += '?';
             ++i;
             continue;

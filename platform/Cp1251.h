@@ -13,7 +13,8 @@ char16_t Cp1251ToUnicode(unsigned char byte);
 char Cp1251FromUnicode(char32_t codePoint);
 
 std::string Cp1251ToUtf8(std::string_view cp1251);
-// Malformed UTF-8 sequences become '?'.
+// Each byte of a malformed UTF-8 sequence (a broken or overlong one, a
+// surrogate, a code point past U+10FFFF) becomes '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
 
 // Latin a-z and every Cyrillic letter of the code page (ё/Ё included).

@@ -71,10 +71,4 @@ std::optional<std::size_t> TPrefixIndex::FindInBucket(std::size_t bucket, std::s
     return std::nullopt;
 }
 
-std::optional<std::size_t> FindByScan(const TPrefixIndex& lines, std::string_view prefix, std::size_t start) {
-    for (std::size_t i = start; i < lines.Count(); ++i)
-        if (BeginsIgnoringCase(lines.Line(static_cast<std::ptrdiff_t>(i)), prefix)) return i;
-    return std::nullopt;
-}
-
 }  // namespace kolvar

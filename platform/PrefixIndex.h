@@ -45,8 +45,4 @@ private:
     std::vector<std::uint32_t> numbers_;
 };
 
-// The same answer found by passing the lines in file order: what the index
-// must agree with.
-std::optional<std::size_t> FindByScan(const TPrefixIndex& lines, std::string_view prefix, std::size_t start);
-
 }  // namespace kolvar

@@ -6,6 +6,7 @@
 
 #include "platform/Errors.h"
 #include "platform/ui/ColourNumber.h"
+#include "platform/ui/LineStyle.h"
 #include "platform/ui/WidgetText.h"
 
 namespace kolvar {
@@ -16,8 +17,6 @@ QTextBlockFormat CentredParagraph() {
     paragraph.setAlignment(Qt::AlignHCenter);
     return paragraph;
 }
-
-constexpr std::size_t kLongestFontName = 31;
 
 }  // namespace
 

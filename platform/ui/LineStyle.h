@@ -1,8 +1,13 @@
 #pragma once
 // Colour and font of one line of the dialogue pane.
+#include <cstddef>
 #include <string>
 
 namespace kolvar {
+
+// A face name longer than this is cut: the desktop the program was made for
+// kept no more.
+inline constexpr std::size_t kLongestFontName = 31;
 
 struct TLineStyle {
     int colour = 0;  // colour number

@@ -34,7 +34,6 @@ void CheckParts(std::string_view line) {
     FUZZ_REQUIRE(Inside(key, line) && key == line.substr(0, keyEnd));
     const std::string_view bareKey = KeyWithoutDepthMarks(line);
     FUZZ_REQUIRE(Inside(bareKey, line) && bareKey == key.substr(std::min(depth, key.size())));
-    FUZZ_REQUIRE(IsBareKey(line) == (keyEnd != npos && keyEnd + 1 == line.size()));
     FUZZ_REQUIRE(HasEndMark(line) == line.ends_with('@'));
     const int answers =
         keyEnd == npos ? 0 : static_cast<int>(std::count(line.begin() + static_cast<std::ptrdiff_t>(keyEnd), line.end(), ';'));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/PrefixIndex.h"
+#include "tests/support/PrefixScan.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

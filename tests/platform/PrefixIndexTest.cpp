@@ -8,6 +8,7 @@
 
 #include "platform/Cp1251.h"
 #include "platform/PrefixIndex.h"
+#include "tests/support/PrefixScan.h"
 
 namespace kolvar {
 namespace {

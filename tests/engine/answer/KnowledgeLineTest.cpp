@@ -13,27 +13,26 @@ struct TLineCase {
     bool main;
     const char* keyWithDepthMarks;
     const char* keyWithoutDepthMarks;
-    bool bare;
     bool answerLine;
     int answers;
     bool endMark;
 };
 
 const TLineCase kLineCases[] = {
-    {"ПОКА^До встречи.;Пока!|Заходи ещё.;@", 0, true, "ПОКА", "ПОКА", false, true, 2, true},
-    {"__ДА^Хорошо.;", 2, false, "__ДА", "ДА", false, true, 1, false},
-    {"КАК ДЕЛА^", 0, true, "КАК ДЕЛА", "КАК ДЕЛА", true, false, 0, false},
-    {"^", 0, true, "", "", true, false, 0, false},
-    {"К^А^Б_@;В;", 0, true, "К", "К", false, true, 2, false},
+    {"ПОКА^До встречи.;Пока!|Заходи ещё.;@", 0, true, "ПОКА", "ПОКА", true, 2, true},
+    {"__ДА^Хорошо.;", 2, false, "__ДА", "ДА", true, 1, false},
+    {"КАК ДЕЛА^", 0, true, "КАК ДЕЛА", "КАК ДЕЛА", false, 0, false},
+    {"^", 0, true, "", "", false, 0, false},
+    {"К^А^Б_@;В;", 0, true, "К", "К", true, 2, false},
     // Lines that break the grammar.
-    {"", 0, true, "", "", false, false, 0, false},
-    {"ПРИВЕТ", 0, true, "ПРИВЕТ", "ПРИВЕТ", false, false, 0, false},
-    {"ПРИВЕТ^Текст", 0, true, "ПРИВЕТ", "ПРИВЕТ", false, false, 0, false},
-    {"^Всем.;", 0, true, "", "", false, false, 1, false},
-    {"_^Ветка.;", 1, false, "_", "", false, false, 1, false},
-    {"___", 3, false, "___", "", false, false, 0, false},
-    {"К^;Б;", 0, true, "К", "К", false, true, 2, false},
-    {"А;Б^В;", 0, true, "А;Б", "А;Б", false, true, 1, false},
+    {"", 0, true, "", "", false, 0, false},
+    {"ПРИВЕТ", 0, true, "ПРИВЕТ", "ПРИВЕТ", false, 0, false},
+    {"ПРИВЕТ^Текст", 0, true, "ПРИВЕТ", "ПРИВЕТ", false, 0, false},
+    {"^Всем.;", 0, true, "", "", false, 1, false},
+    {"_^Ветка.;", 1, false, "_", "", false, 1, false},
+    {"___", 3, false, "___", "", false, 0, false},
+    {"К^;Б;", 0, true, "К", "К", true, 2, false},
+    {"А;Б^В;", 0, true, "А;Б", "А;Б", true, 1, false},
 };
 
 TEST(KnowledgeLine, ReadsEveryFieldOfGoodAndBrokenLines) {
@@ -44,7 +43,6 @@ TEST(KnowledgeLine, ReadsEveryFieldOfGoodAndBrokenLines) {
         EXPECT_EQ(IsMainLine(line), c.main);
         EXPECT_EQ(Utf8(std::string(KeyWithDepthMarks(line))), c.keyWithDepthMarks);
         EXPECT_EQ(Utf8(std::string(KeyWithoutDepthMarks(line))), c.keyWithoutDepthMarks);
-        EXPECT_EQ(IsBareKey(line), c.bare);
         EXPECT_EQ(IsAnswerLine(line), c.answerLine);
         EXPECT_EQ(AnswerCount(line), c.answers);
         EXPECT_EQ(HasEndMark(line), c.endMark);
