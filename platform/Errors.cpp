@@ -10,6 +10,14 @@ std::string Message(std::string_view before, std::string_view subject, std::stri
     return message.append(before).append(subject).append(after);
 }
 
+// The text with CR, LF and NUL as blanks, so the message stays one whole line.
+std::string OnOneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    return line;
+}
+
 }  // namespace
 
 EFileOpenError::EFileOpenError(std::string_view path) : EPlatformError(Message("Cannot open file \"", path, "\"")) {}
@@ -22,6 +30,9 @@ EListIndexError::EListIndexError(std::ptrdiff_t index)
 
 EConvertError::EConvertError(std::string_view text)
     : EPlatformError(Message("'", text, "' is not a valid integer value")) {}
+
+EInvalidSettingError::EInvalidSettingError(std::string_view key)
+    : EPlatformError(Message("Setting \"", OnOneLine(key), "\" cannot hold a line break or NUL")) {}
 
 EInvalidGraphicError::EInvalidGraphicError(std::string_view path)
     : EPlatformError(Message("Bitmap image \"", path, "\" is not valid")) {}

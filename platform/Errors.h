@@ -37,6 +37,13 @@ public:
     explicit EConvertError(std::string_view text);
 };
 
+// A setting whose key or value holds CR, LF or NUL, which would split or cut
+// its line: Setting "Adres" cannot hold a line break or NUL
+class EInvalidSettingError : public EPlatformError {
+public:
+    explicit EInvalidSettingError(std::string_view key);
+};
+
 // A file that is there but holds no picture of its kind:
 // Bitmap image "Images\Foto.bmp" is not valid
 class EInvalidGraphicError : public EPlatformError {

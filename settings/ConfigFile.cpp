@@ -1,5 +1,6 @@
 #include "settings/ConfigFile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Cp1251.h"
@@ -8,11 +9,31 @@
 #include "platform/Paths.h"
 
 namespace kolvar {
+namespace {
+
+bool HoldsALineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+
+void SetByKey(std::vector<std::string>& lines, std::string_view key, std::string_view value) {
+    std::string entry = std::string(key) + "=" + std::string(value);
+    for (std::string& line : lines) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos && EqualIgnoringCase(std::string_view(line).substr(0, equals), key)) {
+            line = std::move(entry);
+            return;
+        }
+    }
+    lines.push_back(std::move(entry));
+}
+
+void Write(std::string_view path, const std::vector<std::string>& lines) {
+    SaveLines(path, std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
+}  // namespace
 
 void TConfigFile::Load() {
     const TLineFile file = TLineFile::Load(path_);
     lines_.assign(file.Lines().begin(), file.Lines().end());
-    loaded_ = true;
 }
 
 std::string TConfigFile::ValueAtLine(int n) const {
@@ -24,41 +45,30 @@ std::string TConfigFile::ValueAtLine(int n) const {
 }
 
 void TConfigFile::SetValue(std::string_view key, std::string_view value) {
-    std::string entry = std::string(key) + "=" + std::string(value);
-    for (std::string& line : lines_) {
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos && EqualIgnoringCase(std::string_view(line).substr(0, equals), key)) {
-            line = std::move(entry);
-            return;
-        }
-    }
-    lines_.push_back(std::move(entry));
+    if (HoldsALineBreak(key) || HoldsALineBreak(value)) throw EInvalidSettingError(key);
+    SetByKey(lines_, key, value);
+    const auto same = std::find_if(changes_.begin(), changes_.end(),
+                                   [key](const TChange& change) { return EqualIgnoringCase(change.key, key); });
+    if (same == changes_.end())
+        changes_.push_back({std::string(key), std::string(value)});
+    else
+        *same = {std::string(key), std::string(value)};
 }
 
 void TConfigFile::StoreValue(std::string_view key, std::string_view value) {
     SetValue(key, value);
-    TConfigFile onDisk = OnDisk();
-    onDisk.SetValue(key, value);
-    onDisk.WriteFile();
+    Resave();
 }
 
-void TConfigFile::Resave() const { OnDisk().WriteFile(); }
-
-void TConfigFile::Save() const {
+void TConfigFile::Resave() const {
     std::error_code error;
-    if (!loaded_ && std::filesystem::exists(ResolvePath(path_), error)) throw EFileCreateError(path_);
-    WriteFile();
-}
-
-TConfigFile TConfigFile::OnDisk() const {
-    TConfigFile onDisk(path_);
-    std::error_code error;
-    if (std::filesystem::exists(ResolvePath(path_), error)) onDisk.Load();
-    return onDisk;
-}
-
-void TConfigFile::WriteFile() const {
-    SaveLines(path_, std::vector<std::string_view>(lines_.begin(), lines_.end()));
+    // A file whose presence cannot be told counts as there: its load fails
+    // and nothing is written over it.
+    if (!std::filesystem::exists(ResolvePath(path_), error) && !error) return Write(path_, lines_);
+    const TLineFile onDisk = TLineFile::Load(path_);
+    std::vector<std::string> merged(onDisk.Lines().begin(), onDisk.Lines().end());
+    for (const TChange& change : changes_) SetByKey(merged, change.key, change.value);
+    Write(path_, merged);
 }
 
 }  // namespace kolvar

@@ -21,33 +21,34 @@ public:
     std::string ValueAtLine(int n) const;
     // Replaces the first line whose key equals `key` ignoring case by
     // key "=" value, in place; appends it when no line has the key. An empty
-    // value is written as "key=" so the file keeps its lines.
+    // value is written as "key=" so the file keeps its lines. Every later
+    // save carries the key. A key or value holding CR, LF or NUL would add or
+    // cut lines: refused (EInvalidSettingError), the copy unchanged.
     void SetValue(std::string_view key, std::string_view value);
-    // SetValue on the copy and on the file as it is on disk at this moment,
-    // then saves the file: what another program stored meanwhile survives.
-    // A file that exists but cannot be read is not overwritten
-    // (EFileOpenError); the copy keeps the value either way.
+    // SetValue, then Resave.
     void StoreValue(std::string_view key, std::string_view value);
-    // Saves the file as it is on disk at this moment, for a command that
-    // changes no key and still saves: its lines get CR LF ends, a missing file
-    // is created empty. A file that exists but cannot be read is not
-    // overwritten (EFileOpenError).
+    // Saves the file as it is on disk at this moment with every key set in
+    // this run merged in, as SetValue set them, in that order: what another
+    // program stored meanwhile survives, and a key whose save failed goes into
+    // the file with the next save that succeeds. A missing file gets the
+    // whole copy. A file that exists but cannot be read is not overwritten
+    // (EFileOpenError). Every line gets a CR LF end.
     void Resave() const;
-    // Replaces the file with the copy. Refused (EFileCreateError) when the
-    // file exists but was never loaded, so a failed load cannot cost the
-    // file its other lines.
-    void Save() const;
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
-    // The file as it is on disk now; empty when there is none.
-    TConfigFile OnDisk() const;
-    void WriteFile() const;
+    struct TChange {
+        std::string key;
+        std::string value;
+    };
 
     std::string path_;
     std::vector<std::string> lines_;
-    bool loaded_ = false;
+    // Each key set in this run once, where it was first set, spelled and
+    // valued as it was last set: replaying these gives what replaying every
+    // SetValue gives.
+    std::vector<TChange> changes_;
 };
 
 }  // namespace kolvar

@@ -11,15 +11,19 @@
 namespace kolvar {
 namespace {
 
-// Cuts what the user inserts to the limit. The line edit has already
-// inserted it and placed the cursor after it when it asks; a text already
-// longer than the limit (set from code) may only shrink.
-class TTypingLimit : public QValidator {
+// Sees every text the line edit is given, typed, pasted, dropped or set
+// from code, after it is in and the cursor placed after it. A CR or LF
+// becomes the blank the line shows for it, in place, so the cursor stays.
+// What the user inserts is cut to the limit; a text already longer than the
+// limit (set from code) may only shrink.
+class TInputFilter : public QValidator {
 public:
-    TTypingLimit(const QString& shown, const bool& settingFromCode, const int& maxLength, QObject* parent)
+    TInputFilter(const QString& shown, const bool& settingFromCode, const int& maxLength, QObject* parent)
         : QValidator(parent), shown_(shown), settingFromCode_(settingFromCode), maxLength_(maxLength) {}
 
     State validate(QString& input, int& cursor) const override {
+        for (QChar& c : input)
+            if (c == u'\r' || c == u'\n') c = u' ';
         if (settingFromCode_ || maxLength_ <= 0) return Acceptable;
         const qsizetype limit = std::max<qsizetype>(maxLength_, shown_.size());
         const qsizetype cut = std::min<qsizetype>(input.size() - limit, cursor);
@@ -39,7 +43,7 @@ private:
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new TTypingLimit(shown_, settingFromCode_, maxLength_, this));
+    setValidator(new TInputFilter(shown_, settingFromCode_, maxLength_, this));
     connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
 }
 

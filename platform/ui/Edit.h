@@ -2,7 +2,8 @@
 // A single-line input. Its change handler runs exactly when the text really
 // changes, by the user or by code. Typing and pasting stop at MaxLength
 // characters; text set from code is never cut (QLineEdit::setMaxLength cuts
-// setText too). Use SetText, not setText, from code.
+// setText too). Use SetText, not setText, from code. The line holds no line
+// break: a CR or LF put in becomes a blank.
 #include <QLineEdit>
 #include <QString>
 #include <functional>

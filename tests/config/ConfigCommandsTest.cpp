@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QTest>
+#include <filesystem>
 #include <optional>
 
 #include "ConfigWindowTest.h"
@@ -168,6 +169,18 @@ TEST_F(Commands, EachDialogOpensOnWhatWasLastChosenInItWhicheverButtonAsked) {
     ClickButton("SB6");
     EXPECT_EQ(dialogs_.User().FontPresets(), (std::vector<TFontChoice>{TFontChoice{}, kChosenFont}));
     EXPECT_EQ(dialogs_.User().FontSizeLimits(), (std::vector<std::optional<int>>{std::nullopt, std::nullopt}));
+}
+
+TEST_F(Commands, AConfigIniDeletedMeanwhileIsWrittenWholeWithEveryChange) {
+    QueueOkFor("SB1");
+    ClickButton("SB1");
+    std::filesystem::remove("Config.ini");
+    QueueOkFor("SB2");
+    ClickButton("SB2");
+    std::vector<std::string> expected = ConfigLines();
+    expected[6] = "Colour main background=1193046";
+    expected[7] = "Colour background fields output Strings=1193046";
+    EXPECT_EQ(folder_.ReadLines("Config.ini"), expected);
 }
 
 TEST_F(Commands, ExitClosesTheWindowAndSavesNothing) {

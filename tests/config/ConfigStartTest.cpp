@@ -127,10 +127,12 @@ TEST_F(ConfigFileAtStart, ReadOnlyTheFileStaysAsItWasAndTheCopyKeepsTheChanges) 
     EXPECT_EQ(Form().Config.ValueAtLine(2), "No");
     EXPECT_EQ(Form().Config.ValueAtLine(7), "255");
 
-    // Writable again: the next save carries its own key only, into the file as it is.
+    // Writable again: the next save carries every key of the run, the failed ones too.
     fs::permissions("Config.ini", fs::perms::owner_read | fs::perms::owner_write);
     dialogs_.User().QueueColour(65280);
     ClickButton("SB2");
+    lines[1] = "Visual effect=No";
+    lines[6] = "Colour main background=255";
     lines[7] = "Colour background fields output Strings=65280";
     EXPECT_EQ(folder_.ReadLines("Config.ini"), lines);
 }

@@ -1,14 +1,16 @@
 // Any Config.ini, then a run of the operations both programs use on it, each
 // held to its contract: the copy is the file's lines; a value is the text
 // after the first "=" or the whole line, and a line the copy lacks raises the
-// list-index error; setting a key changes exactly one line or appends one; a
-// save writes the copy back so that a load gives it again; a copy that was
-// never loaded never replaces the file. Style texts are recognised only as
-// the four the chat program knows.
+// list-index error; setting a key changes exactly one line or appends one,
+// and a key or value with a line break or NUL is refused; a save writes the
+// copy back so that a load gives it again, also when the file was deleted; a
+// copy that was never loaded sets its key in the file and keeps every other
+// line. Style texts are recognised only as the four the chat program knows.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,8 +71,21 @@ void CheckValueAtLine(const TConfigFile& config, int n) {
     FUZZ_REQUIRE(value == (equals == std::string::npos ? line : line.substr(equals + 1)));
 }
 
+bool HoldsALineBreak(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) != text.npos; }
+
 void CheckSetValue(TConfigFile& config, const std::string& key, const std::string& value) {
     const std::vector<std::string> before = config.Lines();
+    if (HoldsALineBreak(value)) {
+        bool refused = false;
+        try {
+            config.SetValue(key, value);
+        } catch (const kolvar::EInvalidSettingError&) {
+            refused = true;
+        }
+        FUZZ_REQUIRE(refused);
+        FUZZ_REQUIRE(config.Lines() == before);
+        return;
+    }
     config.SetValue(key, value);
     const std::vector<std::string>& after = config.Lines();
     std::size_t target = 0;
@@ -83,26 +98,29 @@ void CheckSetValue(TConfigFile& config, const std::string& key, const std::strin
     FUZZ_REQUIRE(after[target] == key + "=" + value);
 }
 
-void CheckSave(const TConfigFile& config) {
-    config.Save();
+// The file holds what the copy's own saves left, so a save gives the copy,
+// merged into the file or, with the file deleted, whole.
+void CheckSave(const TConfigFile& config, bool deletedFirst) {
+    if (deletedFirst) std::filesystem::remove("Config.ini");
+    config.Resave();
     TConfigFile reloaded;
     reloaded.Load();
     FUZZ_REQUIRE(reloaded.Lines() == config.Lines());
 }
 
-void CheckNeverLoadedCopyKeepsTheFile(const kolvar::testing::TTempFolder& folder, const std::string& key,
-                                      const std::string& value) {
+// Left as it was afterwards, for the copy's own saves.
+void CheckNeverLoadedCopyKeepsTheFilesLines(const kolvar::testing::TTempFolder& folder, const std::string& key,
+                                            const std::string& value) {
     const std::string before = folder.ReadBytes("Config.ini");
+    TConfigFile loaded;
+    loaded.Load();
+    loaded.SetValue(key, value);
     TConfigFile never;
-    never.SetValue(key, value);
-    bool refused = false;
-    try {
-        never.Save();
-    } catch (const kolvar::EFileCreateError&) {
-        refused = true;
-    }
-    FUZZ_REQUIRE(refused);
-    FUZZ_REQUIRE(folder.ReadBytes("Config.ini") == before);
+    never.StoreValue(key, value);
+    TConfigFile reloaded;
+    reloaded.Load();
+    FUZZ_REQUIRE(reloaded.Lines() == loaded.Lines());
+    folder.WriteBytes("Config.ini", before);
 }
 
 void CheckStyleText(const std::string& text) {
@@ -142,15 +160,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 1: {
                 const std::string key = PickKey(input);
-                CheckSetValue(config, key, kolvar::testing::ConsumeLineText(input, 300));
+                CheckSetValue(config, key, input.ConsumeRandomLengthString(300));
                 break;
             }
             case 2:
-                CheckSave(config);
+                CheckSave(config, input.ConsumeBool());
                 break;
             case 3: {
                 const std::string key = PickKey(input);
-                CheckNeverLoadedCopyKeepsTheFile(folder, key, kolvar::testing::ConsumeLineText(input, 40));
+                CheckNeverLoadedCopyKeepsTheFilesLines(folder, key, kolvar::testing::ConsumeLineText(input, 40));
                 break;
             }
             default:

@@ -10,6 +10,7 @@
 #include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/WidgetText.h"
 
 namespace kolvar {
 namespace {
@@ -105,6 +106,47 @@ TEST_F(Edit, PastingOverASelectionCountsWhatItReplaces) {
     QApplication::clipboard()->setText(QString(20, 'b'));
     QTest::keyClick(input_, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(input_->Text(), std::string(10, 'b') + std::string(245, 'a'));
+}
+
+// The blank each one shows as, in place, so the cursor stays where it was.
+TEST_F(Edit, ALineBreakPastedInsertedOrSetFromCodeBecomesABlank) {
+    enum class Way { Paste, Insert, SetText };
+    struct Row {
+        const char* name;
+        Way way;
+        QString put;
+        int cursorBefore;  // into "ab"; -1: SetText
+        const char* text;
+        int cursor;
+    };
+    const Row rows[] = {
+        {"PastedPath", Way::Paste, "/line1\nline2\rline3.txt", 1, "a/line1 line2 line3.txtb", 23},
+        {"PastedCrLf", Way::Paste, "x\r\ny", 2, "abx  y", 6},
+        {"PastedBreakAlone", Way::Paste, "\n", 0, " ab", 1},
+        {"Inserted", Way::Insert, "1\r2", 1, "a1 2b", 4},
+        {"SetFromCode", Way::SetText, "a/line1\nline2\rline3.txt", -1, "a/line1 line2 line3.txt", 23},
+        {"SetFromCodeEndingInCrLf", Way::SetText, "path\r\n", -1, "path  ", 6},
+    };
+    for (const Row& row : rows) {
+        input_->SetText("ab");
+        changes_.clear();
+        if (row.cursorBefore >= 0) input_->setCursorPosition(row.cursorBefore);
+        switch (row.way) {
+            case Way::Paste:
+                QApplication::clipboard()->setText(row.put);
+                input_->paste();
+                break;
+            case Way::Insert:
+                input_->insert(row.put);
+                break;
+            case Way::SetText:
+                input_->SetText(ToCp1251(row.put));
+                break;
+        }
+        EXPECT_EQ(input_->Text(), row.text) << row.name;
+        EXPECT_EQ(input_->cursorPosition(), row.cursor) << row.name;
+        EXPECT_EQ(changes_, (Strings{row.text})) << row.name;
+    }
 }
 
 TEST_F(Edit, TextFromCodeIsNeverCutAndMayOnlyShrinkByTyping) {
