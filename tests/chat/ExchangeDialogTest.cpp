@@ -2,6 +2,8 @@
 // it, "Хорошо" and "Отмена", and the change events.
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -47,6 +49,13 @@ protected:
     }
 
     std::string StoredAdres() { return folder_.ReadLines("Config.ini").at(30); }
+
+    // Config.ini as the tests start with it, the path on its line 31 and no line added.
+    void ExpectConfigStoring(const std::string& path) {
+        std::vector<std::string> config = ConfigLines();
+        config[30] = "Adres=" + path;
+        EXPECT_EQ(folder_.ReadLines("Config.ini"), config);
+    }
 };
 
 TEST_F(ExchangeDialog, IsCreatedHiddenAsDesigned) {
@@ -237,6 +246,24 @@ TEST_F(ExchangeDialog, OkWithAConfigIniThatCannotBeReadOverwritesNothingAndStays
     ExpectOpen();
     dialog.Button2->Click();
     ExpectClosed();
+}
+
+TEST_F(ExchangeDialog, APastedMultiLinePathIsStoredOnItsOneLine) {
+    TForm2& dialog = Opened();
+    dialog.Edit1->selectAll();
+    QApplication::clipboard()->setText("a/line1\nline2\rline3.txt");
+    dialog.Edit1->paste();
+    EXPECT_EQ(dialog.Edit1->Text(), "a/line1 line2 line3.txt");
+    dialog.Button1->Click();
+    ExpectConfigStoring("a/line1 line2 line3.txt");
+}
+
+TEST_F(ExchangeDialog, OkAfterConfigIniWasDeletedWritesTheWholeCopy) {
+    TForm2& dialog = Opened();
+    RemoveFile("Config.ini");
+    dialog.Edit1->SetText("Shared.Dat");
+    dialog.Button1->Click();
+    ExpectConfigStoring("Shared.Dat");
 }
 
 TEST_F(ExchangeDialog, CancelLeavesThePathInForceButStoresNothing) {
