@@ -12,6 +12,7 @@
 #include "chat/Unit3.h"
 #include "chat/Unit4.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/MessageBoxSink.h"
 #include "platform/LineFile.h"
 #include "platform/ui/Timer.h"
 
@@ -29,6 +30,9 @@ int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
         ShowStartError(error.what());
         return 1;
     }
+    // So that a failure before the main window is shown (the About box's
+    // picture) opens over it, not behind it.
+    SetErrorBoxMainWindow(*Form1);
     // The auxiliary windows, hidden, in their order.
     const auto Form2 = std::make_unique<TForm2>(*Form1);
     Form1->Form2 = Form2.get();

@@ -6,11 +6,14 @@
 #include "platform/ui/DesktopCentre.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TransientParent.h"
 
 namespace kolvar {
 
 TAuxiliaryWindow::TAuxiliaryWindow(TAuxiliaryFrame frame) : QWidget(nullptr) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A dialog: the X11 platform gives the window manager a transient
+    // parent (WM_TRANSIENT_FOR) for dialogs only.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (frame == TAuxiliaryFrame::WithMinimiseBox) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
 }
@@ -34,6 +37,8 @@ void TAuxiliaryWindow::showEvent(QShowEvent* event) {
 void OpenModalByHand(QWidget& mainWindow, TTimer& mainPoll, QWidget& window) {
     mainPoll.SetEnabled(false);
     mainWindow.setEnabled(false);
+    // Again at every opening: the relation must be there whenever the window is mapped.
+    SetTransientParent(window, &mainWindow);
     window.show();
     window.setEnabled(true);
     window.raise();

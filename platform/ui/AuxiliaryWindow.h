@@ -4,7 +4,9 @@
 // close command gives the main window back. It has no close box, and a close
 // request of the window manager (Alt+F4, the title bar) runs the close command
 // instead, so the main window is never left disabled with nothing to bring it
-// back. It opens at the desktop centre the first time, later where it was.
+// back. It opens at the desktop centre the first time, later where it was,
+// and stands over the main window: the window manager keeps it above the main
+// window and minimises the two together.
 #include <QWidget>
 #include <functional>
 
@@ -21,8 +23,8 @@ class TAuxiliaryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of its own, not a child of the main window: disabling the
-    // main window must not disable it.
+    // A window of its own with its own frame, not a child of the main window:
+    // disabling the main window must not disable it.
     explicit TAuxiliaryWindow(TAuxiliaryFrame frame);
 
     // What a close request of the window manager runs, inside the error guard.
@@ -39,7 +41,7 @@ private:
 
 // The main window's command: its poll timer stops first (a disabled window
 // cannot take the focus the poll gives), then the main window is disabled and
-// `window` shown and enabled.
+// `window` shown, transient for the main window, and enabled.
 void OpenModalByHand(QWidget& mainWindow, TTimer& mainPoll, QWidget& window);
 
 // The auxiliary window's close command: the poll starts whatever it was

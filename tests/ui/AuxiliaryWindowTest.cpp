@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QWindow>
+#include <optional>
+#include <utility>
 
 #include "platform/ui/AuxiliaryWindow.h"
 #include "platform/ui/Timer.h"
@@ -8,6 +11,38 @@
 
 namespace kolvar {
 namespace {
+
+// A main window whose platform window can be made anew, as a change of its
+// window flags may do.
+class TMainWindow : public QMainWindow {
+public:
+    void RemakePlatformWindow() {
+        hide();
+        destroy();
+        show();
+    }
+};
+
+// What the window stands over when it is shown: the platform hands its
+// transient parent to the window manager when it maps the window, after this.
+class TTransientParentAtShow : public QObject {
+public:
+    explicit TTransientParentAtShow(QWidget& window) : window_(window) { window.installEventFilter(this); }
+
+    std::optional<QWindow*> Taken() {
+        return std::exchange(transientParent_, std::nullopt);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) transientParent_ = window_.windowHandle()->transientParent();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::optional<QWindow*> transientParent_;
+};
 
 class AuxiliaryWindow : public testing::TGuardedTest {
 protected:
@@ -22,7 +57,7 @@ protected:
         main_.show();
     }
 
-    QMainWindow main_;
+    TMainWindow main_;
     TTimer poll_;
     TAuxiliaryWindow window_{TAuxiliaryFrame::Dialog};
     int closeCommands_ = 0;
@@ -37,6 +72,21 @@ TEST_F(AuxiliaryWindow, OpensWithTheMainWindowDisabledAndItsPollStoppedWhileItSt
     EXPECT_TRUE(window_.isEnabled());
     EXPECT_FALSE(window_.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(window_.windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+TEST_F(AuxiliaryWindow, StandsOverTheMainWindowAtEveryOpeningFromTheMomentItIsShown) {
+    // On X11 only a dialog's transient parent reaches the window manager.
+    EXPECT_EQ(window_.windowType(), Qt::Dialog);
+    EXPECT_TRUE(window_.isWindow());
+    TTransientParentAtShow shown(window_);
+    OpenModalByHand(main_, poll_, window_);
+    EXPECT_EQ(shown.Taken(), main_.windowHandle());
+
+    CloseModalByHand(main_, poll_, window_);
+    main_.RemakePlatformWindow();
+    OpenModalByHand(main_, poll_, window_);
+    ASSERT_NE(main_.windowHandle(), nullptr);
+    EXPECT_EQ(shown.Taken(), main_.windowHandle());
 }
 
 TEST_F(AuxiliaryWindow, ACloseRequestOfTheWindowManagerRunsTheCloseCommand) {

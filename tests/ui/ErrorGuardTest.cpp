@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/MessageBoxSink.h"
 
 namespace kolvar {
 namespace {
@@ -135,6 +139,38 @@ TEST_F(ErrorGuard, AStartErrorIsShownAndWrittenAndWaitsUntilTheBoxIsClosed) {
     ShowStartError(Utf8ToCp1251("Файл не найден"));
     EXPECT_TRUE(GetCapturedStderr().ends_with(": Файл не найден\n"));
     EXPECT_EQ(shownWhileWaiting, Strings{Utf8ToCp1251("Файл не найден")});
+}
+
+// The user reads each message box that opens and presses OK.
+class TMessageBoxReader : public QObject {
+public:
+    TMessageBoxReader() { qApp->installEventFilter(this); }
+
+    const QStringList& Read() const { return read_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            read_ << box->text();
+            QMetaObject::invokeMethod(box->button(QMessageBox::Ok), &QAbstractButton::click, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QStringList read_;
+};
+
+// The message box opens only once an event loop runs: the start error's own
+// wait must be that loop.
+TEST_F(ErrorGuard, AStartErrorOpensTheMessageBoxAndWaitsUntilItIsClosed) {
+    SetErrorSink(std::make_shared<TMessageBoxSink>());
+    const TMessageBoxReader user;
+    CaptureStderr();
+    ShowStartError(Utf8ToCp1251("Файл не найден"));
+    GetCapturedStderr();
+    EXPECT_EQ(user.Read(), QStringList{QString::fromUtf8("Файл не найден")});
 }
 
 TEST_F(ErrorGuard, ReplacingTheSinkForgetsEarlierFailures) {
