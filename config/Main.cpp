@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "config/ConfigProgram.h"
+#include "platform/ui/QtTranslation.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    kolvar::InstallQtRussian();
     return kolvar::config::RunConfigProgram();
 }
