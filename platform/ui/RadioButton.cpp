@@ -5,6 +5,7 @@
 namespace kolvar {
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+    TabStopWhenChosen();
     connect(this, &QRadioButton::toggled, this, &TRadioButton::Toggled);
 }
 
@@ -21,8 +22,19 @@ void TRadioButton::SetChecked(bool checked) {
 
 void TRadioButton::OnClick(std::function<void()> handler) { handler_ = std::move(handler); }
 
+void TRadioButton::focusInEvent(QFocusEvent* event) {
+    // Qt makes the focused button of a group its tab stop, chosen or not.
+    QRadioButton::focusInEvent(event);
+    if (!parentWidget()) return;
+    for (TRadioButton* button : parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly))
+        button->TabStopWhenChosen();
+}
+
 void TRadioButton::Toggled(bool checked) {
+    TabStopWhenChosen();
     if (checked && handler_) RunGuarded(objectName().toStdString(), handler_);
 }
+
+void TRadioButton::TabStopWhenChosen() { setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus); }
 
 }  // namespace kolvar

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "ChatWindowTest.h"
@@ -107,13 +108,56 @@ TEST_F(ExchangeDialog, IsCreatedHiddenAsDesigned) {
     EXPECT_TRUE(dialog.RB1->Checked());
     EXPECT_FALSE(dialog.RB2->Checked());
     EXPECT_TRUE(Form().N13->Checked());  // the design values changed nothing
+}
 
-    std::vector<QWidget*> tabOrder;
-    for (QWidget* next = dialog.Edit1; tabOrder.size() < 6; next = next->nextInFocusChain())
-        if ((next->focusPolicy() & Qt::TabFocus) && next->parentWidget() != dialog.SpinEdit1)  // not its line
-            tabOrder.push_back(next);
-    EXPECT_THAT(tabOrder, ElementsAre(dialog.Edit1, dialog.SpinEdit1, dialog.RB2, dialog.RB1, dialog.Button1,
-                                      dialog.Button2));
+TEST_F(ExchangeDialog, TabGoesThroughThePathTheIntervalWhileEnabledTheChosenModeAndTheButtons) {
+    using Names = std::vector<std::string>;
+    const struct {
+        bool byTimer;
+        bool intervalEnabled;
+        Names order;
+    } cases[] = {
+        {false, false, {"RB1", "Button1", "Button2", "Edit1"}},  // as the dialog opens first
+        {true, true, {"SpinEdit1", "RB2", "Button1", "Button2", "Edit1"}},
+        {false, true, {"SpinEdit1", "RB1", "Button1", "Button2", "Edit1"}},
+        {true, false, {"RB2", "Button1", "Button2", "Edit1"}},
+    };
+    TForm2& dialog = Opened();
+    ASSERT_TRUE(testing::ShowActive(dialog));
+    for (const auto& c : cases) {
+        (c.byTimer ? dialog.RB2 : dialog.RB1)->SetChecked(true);
+        dialog.SpinEdit1->setEnabled(c.intervalEnabled);
+        dialog.Edit1->setFocus();
+        for (Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+            Names order;
+            for (std::size_t press = 0; press < c.order.size(); ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+                order.push_back(QApplication::focusWidget()->objectName().toStdString());
+            }
+            Names expected = c.order;
+            if (direction == Qt::ShiftModifier) std::reverse(expected.begin(), expected.end() - 1);
+            EXPECT_EQ(order, expected) << c.byTimer << c.intervalEnabled;
+        }
+    }
+}
+
+TEST_F(ExchangeDialog, TheArrowKeysChooseTheModeAndTabFollowsTheChoice) {
+    TForm2& dialog = Opened();
+    ASSERT_TRUE(testing::ShowActive(dialog));
+    dialog.Edit1->setFocus();
+    QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.RB1);
+    QTest::keyClick(dialog.RB1, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.RB2);
+    EXPECT_TRUE(dialog.RB2->Checked());
+    EXPECT_TRUE(dialog.SpinEdit1->isEnabled());
+    QTest::keyClick(dialog.RB2, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.SpinEdit1);
+    QTest::keyClick(dialog.SpinEdit1, Qt::Key_Tab);
+    QTest::keyClick(dialog.RB2, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.RB1);
+    EXPECT_TRUE(dialog.RB1->Checked());
+    EXPECT_FALSE(dialog.SpinEdit1->isEnabled());
 }
 
 TEST_F(ExchangeDialog, TheRadioButtonsEnableTheIntervalField) {
