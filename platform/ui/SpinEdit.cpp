@@ -1,6 +1,10 @@
 #include "platform/ui/SpinEdit.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <algorithm>
 
 #include "platform/Errors.h"
@@ -21,9 +25,51 @@ bool ReadNumber(const QString& text, int& number) {
     }
 }
 
+// Qt's spin box style gives the arrows 14 pixels and starts the text 5
+// pixels inside the edge, so a field 44 pixels wide shows three and a half
+// digits. Here the arrows take 8 pixels and the line runs from the frame's
+// outline to them, so five digits show whole.
+class TNarrowArrowsStyle : public QProxyStyle {
+public:
+    static constexpr int kOutline = 1;
+    static constexpr int kArrowsWidth = 8;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_SpinBox) return rect;
+        const QRect& whole = option->rect;
+        const int arrowsLeft = whole.right() - kOutline - kArrowsWidth + 1;
+        if (part == SC_SpinBoxUp || part == SC_SpinBoxDown) {
+            rect.setLeft(arrowsLeft);
+            rect.setRight(whole.right() - kOutline);
+        } else if (part == SC_SpinBoxEditField) {
+            rect.setLeft(whole.left() + kOutline);
+            rect.setRight(arrowsLeft - 1);
+        }
+        return rect;
+    }
+};
+
+// One for every spin edit, over the platform's own style.
+QStyle* NarrowArrowsStyle() {
+    static QPointer<TNarrowArrowsStyle> style;
+    if (!style) {
+        style = new TNarrowArrowsStyle;
+        style->setParent(QApplication::instance());
+    }
+    return style;
+}
+
+// A line keeps its text 2 pixels from its edges; 1 is enough beside the
+// outline and the arrows.
+constexpr int kTextMargin = -1;
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    setStyle(NarrowArrowsStyle());
+    lineEdit()->setTextMargins(kTextMargin, 0, kTextMargin, 0);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
 }

@@ -5,6 +5,8 @@
 // reads as the nearer limit and gives way to it when the focus leaves. The
 // arrow buttons and the Up and Down keys move the value by 1. The change
 // handler runs exactly when the text really changes, by the user or by code.
+// Its arrows are narrow, so that five digits show whole in a field 44 pixels
+// wide.
 #include <QAbstractSpinBox>
 #include <QString>
 #include <climits>

@@ -1,5 +1,5 @@
 // The spin edit's text rules: what typed text reads as, and what the focus
-// leaving makes of it.
+// leaving makes of it; its narrow arrows.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -7,8 +7,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/ui/FontSubstitutions.h"
+#include "platform/ui/FormDesign.h"
 #include "platform/ui/SpinEdit.h"
 #include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/LineTextRoom.h"
 #include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
@@ -105,6 +108,30 @@ TEST_F(SpinEdit, TheChangeHandlerRunsOncePerRealChange) {
     spin_->SetValue(50000);
     other_->setFocus();  // a number within the limits: nothing to correct
     EXPECT_EQ(changes_, (std::vector<std::string>{"12", "36000"}));
+}
+
+TEST_F(SpinEdit, FiveDigitsShowWholeIn44PixelsOfTheFormFontAndTheNarrowArrowsStep) {
+    InstallFontSubstitutions();
+    QWidget form;
+    form.setFont(DesignFont());
+    auto* field = new TSpinEdit(&form);
+    field->setGeometry(0, 0, 44, 22);
+    field->SetLimits(1, 36000);
+    field->SetValue(36000);
+    ASSERT_TRUE(testing::ShowActive(form));
+    const QLineEdit& line = *field->findChild<QLineEdit*>();
+    EXPECT_LE(testing::RoomNeeded(line, "36000"), testing::TextRoom(line));
+    EXPECT_LT(line.geometry().right(), 44 - 6) << "room for the arrows";
+
+    field->SetValue(5);
+    const struct {
+        QPoint at;
+        const char* text;
+    } clicks[] = {{{40, 6}, "6"}, {{40, 15}, "5"}, {{40, 15}, "4"}, {{20, 11}, "4"}};
+    for (const auto& click : clicks) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, click.at);
+        EXPECT_EQ(field->Text(), click.text) << click.at.x() << ", " << click.at.y();
+    }
 }
 
 }  // namespace
