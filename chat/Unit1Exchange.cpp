@@ -15,12 +15,12 @@
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Timer.h"
+#include "settings/ConfigLayout.h"
 
 namespace kolvar {
 namespace {
 
 constexpr int kTeal = 8421376;
-constexpr int kAdresLine = 31;
 const std::string kCpuUserServiceLine = Utf8ToCp1251("Сервис:   // Режим диалога Cpu\\User.");
 const std::string kCpuCpuServiceLine = Utf8ToCp1251("Сервис:   // Режим диалога Cpu\\Cpu.");
 
@@ -63,7 +63,7 @@ void TForm1::T6Timer() {
 }
 
 void TForm1::N38Click() {
-    Form2->Edit1->SetText(ConfigFile.ValueAtLine(kAdresLine));
+    Form2->Edit1->SetText(ConfigFile.ValueAtLine(config_line::kAdres.number));
     Form2->SpinEdit1->SetValue(1);  // the dialog edits seconds
     OpenModalByHand(*this, *T1, *Form2);
 }

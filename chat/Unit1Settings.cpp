@@ -13,6 +13,7 @@
 #include "platform/ui/KeyHook.h"
 #include "platform/ui/LineStyle.h"
 #include "platform/ui/SpeedButton.h"
+#include "settings/ConfigLayout.h"
 
 namespace kolvar {
 namespace {
@@ -79,31 +80,32 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ApplySettings() {
+    using namespace config_line;
     struct TSettingLine {
-        int line;
+        TConfigLine line;
         TApplyValue apply;
     };
     // In this order: a line that fails ends the handler with the earlier ones applied.
     const TSettingLine lines[] = {
-        {7, ControlColour(*centralWidget(), QPalette::Window)},
-        {8, ControlColour(*RE1, QPalette::Base)},
-        {9, ControlColour(*Input, QPalette::Base)},
-        {12, ControlColour(*Speak, QPalette::ButtonText)},
-        {13, ControlColour(*Cancel, QPalette::ButtonText)},
-        {14, ControlColour(*EnRus, QPalette::ButtonText)},
-        {15, Colour([this](int number) { UserLineStyle.colour = number; })},
-        {16, Colour([this](int number) { CpuLineStyle.colour = number; })},
-        {17, ControlColour(*Input, QPalette::Text)},
-        {19, FontName(UserLineStyle.fontName)},
-        {20, LineStyle(UserLineStyle)},
-        {21, Size(UserLineStyle.pointSize)},
-        {23, FontName(CpuLineStyle.fontName)},
-        {24, LineStyle(CpuLineStyle)},
-        {25, Size(CpuLineStyle.pointSize)},
-        {27, FontName(InputFontPreset.name)},
-        {28, Style([this](TFontStyle style) { InputFontPreset.style = style; })},
+        {kMainBackground, ControlColour(*centralWidget(), QPalette::Window)},
+        {kOutputBackground, ControlColour(*RE1, QPalette::Base)},
+        {kInputBackground, ControlColour(*Input, QPalette::Base)},
+        {kSpeakCaption, ControlColour(*Speak, QPalette::ButtonText)},
+        {kCancelCaption, ControlColour(*Cancel, QPalette::ButtonText)},
+        {kEnRusCaption, ControlColour(*EnRus, QPalette::ButtonText)},
+        {kUserLineColour, Colour([this](int number) { UserLineStyle.colour = number; })},
+        {kCpuLineColour, Colour([this](int number) { CpuLineStyle.colour = number; })},
+        {kInputTextColour, ControlColour(*Input, QPalette::Text)},
+        {kUserFont, FontName(UserLineStyle.fontName)},
+        {kUserStyle, LineStyle(UserLineStyle)},
+        {kUserSize, Size(UserLineStyle.pointSize)},
+        {kCpuFont, FontName(CpuLineStyle.fontName)},
+        {kCpuStyle, LineStyle(CpuLineStyle)},
+        {kCpuSize, Size(CpuLineStyle.pointSize)},
+        {kInputFont, FontName(InputFontPreset.name)},
+        {kInputStyle, Style([this](TFontStyle style) { InputFontPreset.style = style; })},
     };
-    for (const TSettingLine& setting : lines) setting.apply(ConfigFile.ValueAtLine(setting.line));
+    for (const TSettingLine& setting : lines) setting.apply(ConfigFile.ValueAtLine(setting.line.number));
 }
 
 }  // namespace kolvar

@@ -12,6 +12,7 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/Timer.h"
+#include "settings/ConfigLayout.h"
 
 namespace kolvar {
 namespace {
@@ -88,7 +89,7 @@ TForm2::TForm2(TForm1& form1) : TAuxiliaryWindow(TAuxiliaryFrame::Dialog), form1
 }
 
 void TForm2::Button1Click() {
-    form1_.ConfigFile.StoreValue("Adres", Edit1->Text());
+    form1_.ConfigFile.StoreValue(config_line::kAdres.key, Edit1->Text());
     SpinEdit1->SetValue(SpinEdit1->Value() * kMillisecondsPerSecond);  // the limit cuts it to 36000
     sendInterval_ = SpinEdit1->Value();
     CloseModalByHand(form1_, *form1_.T1, *this);

@@ -6,6 +6,7 @@
 #include "platform/Cp1251.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "settings/ConfigLayout.h"
 #include "settings/StyleText.h"
 
 namespace kolvar::config {
@@ -20,31 +21,42 @@ struct TItemKey {
     std::string_view key;
 };
 
+using namespace config_line;
+
 constexpr TItemKey kCaptionColourKeys[] = {
-    {"To speak", "Colour fonts push buttons on panels \"To speak\""},
-    {"Cansel", "Colour fonts push buttons on panels \"Cansel\""},
-    {"En/Rus", "Colour fonts push buttons on panels \"En/Rus\""},
+    {"To speak", kSpeakCaption.key},
+    {"Cansel", kCancelCaption.key},
+    {"En/Rus", kEnRusCaption.key},
 };
 
 constexpr TItemKey kLineColourKeys[] = {
-    {"User", "Colour Strings \"User\""},
-    {"Cpu", "Colour Strings \"Cpu\""},
-    {"My String", "Colour Strings \"My String\""},
+    {"User", kUserLineColour.key},
+    {"Cpu", kCpuLineColour.key},
+    {"My String", kInputTextColour.key},
 };
 
-// The kinds of text of SB6, each with the number of its "Font n", "Style n"
-// and "Size n".
-constexpr TItemKey kFontKeyNumbers[] = {{"User", "1"}, {"Cpu", "2"}, {"My String", "3"}};
+// The kinds of text of SB6, each with its three font lines.
+struct TFontKind {
+    std::string_view item;
+    TConfigLine font, style, size;
+};
+
+constexpr TFontKind kFontKinds[] = {
+    {"User", kUserFont, kUserStyle, kUserSize},
+    {"Cpu", kCpuFont, kCpuStyle, kCpuSize},
+    {"My String", kInputFont, kInputStyle, kInputSize},
+};
 
 struct TFontProperty {
-    std::string_view item;  // also the first word of its key
+    std::string_view item;
+    TConfigLine TFontKind::*line;
     std::string (*value)(const TFontChoice&);
 };
 
 constexpr TFontProperty kFontProperties[] = {
-    {"Font", [](const TFontChoice& font) { return font.name; }},
-    {"Style", [](const TFontChoice& font) { return std::string(StyleTextOf({font.bold, font.italic})); }},
-    {"Size", [](const TFontChoice& font) { return std::to_string(font.size); }},
+    {"Font", &TFontKind::font, [](const TFontChoice& font) { return font.name; }},
+    {"Style", &TFontKind::style, [](const TFontChoice& font) { return std::string(StyleTextOf({font.bold, font.italic})); }},
+    {"Size", &TFontKind::size, [](const TFontChoice& font) { return std::to_string(font.size); }},
 };
 
 // The row whose item equals the combo box's whole text, letters' case included.
@@ -67,19 +79,19 @@ void TForm1::FormCreate() {
     Config.Load();
     // Anything but "Yes" in some letter case clears the box, whose click
     // stores "No".
-    if (!EqualIgnoringCase(Config.ValueAtLine(2), kYes)) CheckBox1->SetChecked(false);
-    if (!EqualIgnoringCase(Config.ValueAtLine(3), kYes)) CheckBox2->SetChecked(false);
+    if (!EqualIgnoringCase(Config.ValueAtLine(kVisualEffect.number), kYes)) CheckBox1->SetChecked(false);
+    if (!EqualIgnoringCase(Config.ValueAtLine(kSoundEffect.number), kYes)) CheckBox2->SetChecked(false);
 }
 
-void TForm1::CheckBox1Click() { Store("Visual effect", CheckBox1->Checked() ? kYes : kNo); }
+void TForm1::CheckBox1Click() { Store(std::string(kVisualEffect.key), CheckBox1->Checked() ? kYes : kNo); }
 
-void TForm1::CheckBox2Click() { Store("Sound effect", CheckBox2->Checked() ? kYes : kNo); }
+void TForm1::CheckBox2Click() { Store(std::string(kSoundEffect.key), CheckBox2->Checked() ? kYes : kNo); }
 
-void TForm1::SB1Click() { StoreChosenColour("Colour main background"); }
+void TForm1::SB1Click() { StoreChosenColour(std::string(kMainBackground.key)); }
 
-void TForm1::SB2Click() { StoreChosenColour("Colour background fields output Strings"); }
+void TForm1::SB2Click() { StoreChosenColour(std::string(kOutputBackground.key)); }
 
-void TForm1::SB3Click() { StoreChosenColour("Colour background fields input Strings"); }
+void TForm1::SB3Click() { StoreChosenColour(std::string(kInputBackground.key)); }
 
 void TForm1::SB4Click() { StoreChosenColour(KeyOf(*ComboBox1, kCaptionColourKeys)); }
 
@@ -87,10 +99,10 @@ void TForm1::SB5Click() { StoreChosenColour(KeyOf(*ComboBox2, kLineColourKeys));
 
 void TForm1::SB6Click() {
     if (!FD.Execute(this)) return;
-    const TItemKey* kind = Matching<TItemKey>(*ComboBox3, kFontKeyNumbers);
+    const TFontKind* kind = Matching<TFontKind>(*ComboBox3, kFontKinds);
     const TFontProperty* property = Matching<TFontProperty>(*ComboBox4, kFontProperties);
     if (!kind || !property) return Store(std::nullopt, {});
-    Store(std::string(property->item) + " " + std::string(kind->key), property->value(FD.Font()));
+    Store(std::string((kind->*property->line).key), property->value(FD.Font()));
 }
 
 void TForm1::N2Click() { close(); }

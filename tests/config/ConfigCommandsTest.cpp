@@ -14,6 +14,7 @@
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/SpeedButton.h"
+#include "settings/ConfigLayout.h"
 
 namespace kolvar::testing {
 namespace {
@@ -36,8 +37,8 @@ struct TKeyCase {
     const char* name;
     const char* button;
     const char* combos[4];  // nullptr: as designed
-    int line;               // from 1
-    const char* written;
+    TConfigLine line;
+    const char* value;
 };
 
 void PrintTo(const TKeyCase& c, std::ostream* out) { *out << c.name; }
@@ -51,33 +52,33 @@ TEST_P(KeyWritten, ByItsCommandOnItsLineAndNothingElseChanges) {
     ClickButton(c.button);
 
     std::vector<std::string> expected = ConfigLines();
-    expected[c.line - 1] = c.written;
+    expected[static_cast<std::size_t>(c.line.number - 1)] = std::string(c.line.key) + "=" + c.value;
     EXPECT_EQ(folder_.ReadLines("Config.ini"), expected);
-    EXPECT_EQ(Cp1251ToUtf8(Form().Config.ValueAtLine(c.line)), std::string(c.written).substr(std::string(c.written).find('=') + 1));
+    EXPECT_EQ(Cp1251ToUtf8(Form().Config.ValueAtLine(c.line.number)), c.value);
     EXPECT_THAT(errors_->Shown(), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, KeyWritten,
     ::testing::Values(
-        TKeyCase{"MainBackground", "SB1", {}, 7, "Colour main background=1193046"},
-        TKeyCase{"PaneBackground", "SB2", {}, 8, "Colour background fields output Strings=1193046"},
-        TKeyCase{"InputBackground", "SB3", {}, 9, "Colour background fields input Strings=1193046"},
-        TKeyCase{"SpeakCaption", "SB4", {"To speak"}, 12, "Colour fonts push buttons on panels \"To speak\"=1193046"},
-        TKeyCase{"CancelCaption", "SB4", {"Cansel"}, 13, "Colour fonts push buttons on panels \"Cansel\"=1193046"},
-        TKeyCase{"EnRusCaption", "SB4", {"En/Rus"}, 14, "Colour fonts push buttons on panels \"En/Rus\"=1193046"},
-        TKeyCase{"UserLines", "SB5", {nullptr, "User"}, 15, "Colour Strings \"User\"=1193046"},
-        TKeyCase{"CpuLines", "SB5", {nullptr, "Cpu"}, 16, "Colour Strings \"Cpu\"=1193046"},
-        TKeyCase{"InputText", "SB5", {nullptr, "My String"}, 17, "Colour Strings \"My String\"=1193046"},
-        TKeyCase{"Font1", "SB6", {nullptr, nullptr, "User", "Font"}, 19, "Font 1=Times New Roman"},
-        TKeyCase{"Style1", "SB6", {nullptr, nullptr, "User", "Style"}, 20, "Style 1=[fsBold,fsItalic]"},
-        TKeyCase{"Size1", "SB6", {nullptr, nullptr, "User", "Size"}, 21, "Size 1=12"},
-        TKeyCase{"Font2", "SB6", {nullptr, nullptr, "Cpu", "Font"}, 23, "Font 2=Times New Roman"},
-        TKeyCase{"Style2", "SB6", {nullptr, nullptr, "Cpu", "Style"}, 24, "Style 2=[fsBold,fsItalic]"},
-        TKeyCase{"Size2", "SB6", {nullptr, nullptr, "Cpu", "Size"}, 25, "Size 2=12"},
-        TKeyCase{"Font3", "SB6", {nullptr, nullptr, "My String", "Font"}, 27, "Font 3=Times New Roman"},
-        TKeyCase{"Style3", "SB6", {nullptr, nullptr, "My String", "Style"}, 28, "Style 3=[fsBold,fsItalic]"},
-        TKeyCase{"Size3", "SB6", {nullptr, nullptr, "My String", "Size"}, 29, "Size 3=12"}),
+        TKeyCase{"MainBackground", "SB1", {}, config_line::kMainBackground, "1193046"},
+        TKeyCase{"PaneBackground", "SB2", {}, config_line::kOutputBackground, "1193046"},
+        TKeyCase{"InputBackground", "SB3", {}, config_line::kInputBackground, "1193046"},
+        TKeyCase{"SpeakCaption", "SB4", {"To speak"}, config_line::kSpeakCaption, "1193046"},
+        TKeyCase{"CancelCaption", "SB4", {"Cansel"}, config_line::kCancelCaption, "1193046"},
+        TKeyCase{"EnRusCaption", "SB4", {"En/Rus"}, config_line::kEnRusCaption, "1193046"},
+        TKeyCase{"UserLines", "SB5", {nullptr, "User"}, config_line::kUserLineColour, "1193046"},
+        TKeyCase{"CpuLines", "SB5", {nullptr, "Cpu"}, config_line::kCpuLineColour, "1193046"},
+        TKeyCase{"InputText", "SB5", {nullptr, "My String"}, config_line::kInputTextColour, "1193046"},
+        TKeyCase{"Font1", "SB6", {nullptr, nullptr, "User", "Font"}, config_line::kUserFont, "Times New Roman"},
+        TKeyCase{"Style1", "SB6", {nullptr, nullptr, "User", "Style"}, config_line::kUserStyle, "[fsBold,fsItalic]"},
+        TKeyCase{"Size1", "SB6", {nullptr, nullptr, "User", "Size"}, config_line::kUserSize, "12"},
+        TKeyCase{"Font2", "SB6", {nullptr, nullptr, "Cpu", "Font"}, config_line::kCpuFont, "Times New Roman"},
+        TKeyCase{"Style2", "SB6", {nullptr, nullptr, "Cpu", "Style"}, config_line::kCpuStyle, "[fsBold,fsItalic]"},
+        TKeyCase{"Size2", "SB6", {nullptr, nullptr, "Cpu", "Size"}, config_line::kCpuSize, "12"},
+        TKeyCase{"Font3", "SB6", {nullptr, nullptr, "My String", "Font"}, config_line::kInputFont, "Times New Roman"},
+        TKeyCase{"Style3", "SB6", {nullptr, nullptr, "My String", "Style"}, config_line::kInputStyle, "[fsBold,fsItalic]"},
+        TKeyCase{"Size3", "SB6", {nullptr, nullptr, "My String", "Size"}, config_line::kInputSize, "12"}),
     [](const ::testing::TestParamInfo<TKeyCase>& info) { return info.param.name; });
 
 TEST_F(Commands, TheCheckBoxesStoreNoAndYesOnEveryChange) {

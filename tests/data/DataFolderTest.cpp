@@ -21,6 +21,7 @@
 #include "platform/IntegerConversion.h"
 #include "platform/LineFile.h"
 #include "platform/Paths.h"
+#include "settings/ConfigLayout.h"
 
 namespace kolvar {
 namespace {
@@ -245,90 +246,63 @@ TEST_F(DataFolder, DictionaryHoldsOneEntryALine) {
 }
 
 TEST_F(DataFolder, ConfigHasEveryKeyOnItsFixedLine) {
-    enum class Form { Switch, Colour, Font, Style, Size, Path };
-    struct Setting {
-        int line;
-        std::string key;
-        Form form;
-    };
-    const std::vector<Setting> settings = {
-        {2, "Visual effect", Form::Switch},
-        {3, "Sound effect", Form::Switch},
-        {7, "Colour main background", Form::Colour},
-        {8, "Colour background fields output Strings", Form::Colour},
-        {9, "Colour background fields input Strings", Form::Colour},
-        {12, "Colour fonts push buttons on panels \"To speak\"", Form::Colour},
-        {13, "Colour fonts push buttons on panels \"Cansel\"", Form::Colour},
-        {14, "Colour fonts push buttons on panels \"En/Rus\"", Form::Colour},
-        {15, "Colour Strings \"User\"", Form::Colour},
-        {16, "Colour Strings \"Cpu\"", Form::Colour},
-        {17, "Colour Strings \"My String\"", Form::Colour},
-        {19, "Font 1", Form::Font},
-        {20, "Style 1", Form::Style},
-        {21, "Size 1", Form::Size},
-        {23, "Font 2", Form::Font},
-        {24, "Style 2", Form::Style},
-        {25, "Size 2", Form::Size},
-        {27, "Font 3", Form::Font},
-        {28, "Style 3", Form::Style},
-        {29, "Size 3", Form::Size},
-        {31, "Adres", Form::Path},
-    };
     const std::vector<std::string> lines = LinesOf("Config.ini");
-    ASSERT_EQ(lines.size(), 31u);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kConfigLineCount));
 
-    std::array<const Setting*, 32> byLine{};
-    for (const Setting& setting : settings) byLine[setting.line] = &setting;
-    for (int n = 1; n <= 31; ++n) {
-        const std::string& line = lines[n - 1];
-        SCOPED_TRACE("line " + std::to_string(n) + ": " + Show(line));
+    for (const TConfigLine& setting : kConfigLayout) {
+        const std::string& line = lines[static_cast<std::size_t>(setting.number - 1)];
+        SCOPED_TRACE("line " + std::to_string(setting.number) + ": " + Show(line));
         const std::size_t equals = line.find('=');
-        const Setting* setting = byLine[n];
-        if (!setting) {
+        if (setting.key.empty()) {
             // A line without a setting must not catch a writer's set by key.
             if (equals == std::string::npos) continue;
-            for (const Setting& other : settings)
-                EXPECT_FALSE(EqualIgnoringCase(line.substr(0, equals), other.key)) << "holds the key " << other.key;
+            for (const TConfigLine& other : kConfigLayout) {
+                if (!other.key.empty()) {
+                    EXPECT_FALSE(EqualIgnoringCase(line.substr(0, equals), other.key)) << "holds the key " << other.key;
+                }
+            }
             continue;
         }
         ASSERT_NE(equals, std::string::npos);
-        EXPECT_EQ(line.substr(0, equals), setting->key);
+        EXPECT_EQ(line.substr(0, equals), setting.key);
         // Set by key finds the first line with the key: no earlier line may hold it.
-        for (int m = 1; m < n; ++m) {
-            const std::string& earlier = lines[m - 1];
+        for (int m = 1; m < setting.number; ++m) {
+            const std::string& earlier = lines[static_cast<std::size_t>(m - 1)];
             const std::size_t e = earlier.find('=');
             if (e != std::string::npos) {
-                EXPECT_FALSE(EqualIgnoringCase(earlier.substr(0, e), setting->key)) << "line " << m;
+                EXPECT_FALSE(EqualIgnoringCase(earlier.substr(0, e), setting.key)) << "line " << m;
             }
         }
         const std::string value = line.substr(equals + 1);
-        switch (setting->form) {
-        case Form::Switch:
+        switch (setting.form) {
+        case TConfigValueForm::Unused:
+            break;
+        case TConfigValueForm::Switch:
             EXPECT_TRUE(value == "Yes" || value == "No") << value;
             break;
-        case Form::Colour: {
+        case TConfigValueForm::Colour: {
             int colour = -1;
             EXPECT_NO_THROW(colour = StrToInt(value));
             EXPECT_GE(colour, 0);
             EXPECT_LE(colour, 0xFFFFFF);
             break;
         }
-        case Form::Size: {
+        case TConfigValueForm::Size: {
             int size = 0;
             EXPECT_NO_THROW(size = StrToInt(value));
             EXPECT_GE(size, 1);
             break;
         }
-        case Form::Font:
+        case TConfigValueForm::FontName:
             EXPECT_FALSE(value.empty());
             EXPECT_LE(value.size(), 31u);
             break;
-        case Form::Style:
+        case TConfigValueForm::Style:
             EXPECT_TRUE(value == "[]" || value == "[fsBold]" || value == "[fsItalic]" || value == "[fsUnderLine]" ||
                         value == "[fsBold,fsItalic]")
                 << value;
             break;
-        case Form::Path:
+        case TConfigValueForm::Path:
             EXPECT_FALSE(value.empty());
             break;
         }
