@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -14,11 +15,18 @@ namespace {
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The home folder from the user database, so a changed $HOME cannot move the
-// exchange file elsewhere.
+// $HOME, else the home folder of the user database; an empty $HOME names none.
 fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0') return home;
     if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
     return fs::current_path();
+}
+
+// The user's data folder as the desktop names it: $XDG_DATA_HOME when it is an
+// absolute path (the convention ignores any other), else ~/.local/share.
+fs::path DataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return data;
+    return HomeFolder() / ".local/share";
 }
 
 // The entry of `folder` spelled `name`: the exact spelling when it exists,
@@ -40,7 +48,7 @@ fs::path ResolvePath(std::string_view path) {
     fs::path resolved;
     std::string_view rest = path;
     if (rest.size() >= 2 && IsDriveLetter(rest[0]) && rest[1] == ':') {
-        resolved = HomeFolder() / ".local/share/kolvar/drives" / std::string(1, LowerCase(rest[0]));
+        resolved = DataFolder() / "kolvar/drives" / std::string(1, LowerCase(rest[0]));
         rest.remove_prefix(2);
     } else if (!rest.empty() && rest[0] == '/') {
         resolved = "/";

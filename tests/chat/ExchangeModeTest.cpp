@@ -1,7 +1,6 @@
 // The Cpu\Cpu mode in the main window: the two mode commands, the exchange
 // file's timer in both send modes, and where the exchange path leads.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <QTest>
 #include <cstdlib>
@@ -9,7 +8,6 @@
 
 #include "ChatWindowTest.h"
 #include "platform/Cp1251.h"
-#include "platform/Paths.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MenuItem.h"
@@ -19,6 +17,7 @@
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace kolvar::testing {
 namespace {
@@ -182,7 +181,8 @@ TEST_F(ExchangeMode, WithoutTheDialogOpenedTheDesignPathStandsWhateverAdresHolds
 }
 
 TEST_F(ExchangeMode, DriveLetterPathsLieInTheDriveFolderAndAbsolutePathsAreUsedAsTheyAre) {
-    const std::string unique = "kolvar-test-" + std::to_string(::getpid()) + ".Dat";
+    TScopedEnvironment environment;  // never the user's own data folder
+    environment.Set("XDG_DATA_HOME", (folder_.Path() / "data").string());
     const std::string absolute = (folder_.Path() / "abs.dat").string();
     std::filesystem::create_directories(folder_.Path() / "Sub");
     const struct {
@@ -191,7 +191,7 @@ TEST_F(ExchangeMode, DriveLetterPathsLieInTheDriveFolderAndAbsolutePathsAreUsedA
     } cases[] = {
         {"sub\\ABS.DAT", folder_.Path() / "Sub" / "abs.dat"},
         {absolute, absolute},
-        {"d:\\" + unique, ResolvePath("D:\\" + unique)},
+        {"d:\\TXT.DAT", folder_.Path() / "data/kolvar/drives/d/TXT.DAT"},
     };
     TForm1& form = CpuCpu({});
     ByTimer();
@@ -204,7 +204,6 @@ TEST_F(ExchangeMode, DriveLetterPathsLieInTheDriveFolderAndAbsolutePathsAreUsedA
         EXPECT_EQ(form.Form2->Edit1->Text(), c.typed);
         form.N2Click();  // a new dialogue: the next case repeats nothing
     }
-    std::filesystem::remove(ResolvePath("D:\\" + unique));
     EXPECT_TRUE(errors_->Shown().empty());
 }
 
