@@ -214,5 +214,27 @@ TEST_F(SpeedWord, WithoutTheHookKeysMoveNothingWhileLookupAndF5Work) {
     EXPECT_EQ(Line(), "прием");
 }
 
+// A dictionary line of five million letters: the panel lays out only the row
+// it shows, whatever the line's length, and F5 appends from the completion.
+TEST_F(SpeedWord, AHugeCandidateShowsInOneRowOfItsPanelAndF5AppendsMoreThanTheRow) {
+    std::string huge = "при";
+    for (int i = 0; i < 5'000'000; ++i) huge += "ф";
+    Start({huge, "Привет"});
+    Type("при");
+    EXPECT_EQ(Form().SB1->PanelText(0), Utf8ToCp1251(huge));
+    const QLabel& panel = *Form().SB1->findChildren<QLabel*>().front();
+    EXPECT_TRUE(panel.text().startsWith(QString::fromUtf8("прифффф")));
+    EXPECT_LT(panel.text().size(), 2 * panel.width());
+    EXPECT_EQ(Form().WordCompletion.size(), 5'000'000u);
+
+    Key(Qt::Key_Shift);
+    EXPECT_EQ(panel.text(), QString::fromUtf8("Привет"));
+    Retype("при");
+    Key(Qt::Key_F5);
+    const std::string line = Line();
+    EXPECT_GT(QString::fromStdString(line).size(), panel.text().size());
+    EXPECT_TRUE(huge.starts_with(line));
+}
+
 }  // namespace
 }  // namespace kolvar::testing

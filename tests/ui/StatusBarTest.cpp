@@ -28,6 +28,8 @@ TEST(StatusBar, ThreeEmptySunkenPanelsOf130And322PixelsAndTheRestWithoutGaps) {
 
 TEST(StatusBar, EachPanelShowsItsOwnPlainText) {
     TStatusBar bar;
+    bar.resize(800, 19);
+    bar.show();
     const std::string texts[] = {"[NONE]", Utf8ToCp1251("Программе известно:   [главные фразы - 5]"),
                                  "<b>Cpu\\User</b>"};
     for (int i = 0; i < TStatusBar::PanelCount; ++i) bar.SetPanelText(i, texts[i]);
@@ -38,6 +40,71 @@ TEST(StatusBar, EachPanelShowsItsOwnPlainText) {
         EXPECT_EQ(panels[i]->textFormat(), Qt::PlainText);
     }
     EXPECT_EQ(panels[1]->text(), QString::fromUtf8("Программе известно:   [главные фразы - 5]"));
+}
+
+// Whether the label's text reaches the right edge of its panel.
+bool FillsThePanel(const QLabel& panel) {
+    return panel.fontMetrics().horizontalAdvance(panel.text()) >= panel.contentsRect().width();
+}
+
+TEST(StatusBar, AHugeTextShowsOnlyWhatFitsInOneLineAndIsKeptWhole) {
+    TStatusBar bar;
+    bar.resize(800, 19);
+    bar.show();
+    const QList<QLabel*> panels = bar.findChildren<QLabel*>();
+    for (const char* glyph : {"ф", ".", "i", "'", "W"}) {
+        SCOPED_TRACE(glyph);
+        std::string huge = Utf8ToCp1251("при");
+        huge.append(5'000'000, Utf8ToCp1251(glyph)[0]);
+        for (int i = 0; i < TStatusBar::PanelCount; ++i) {
+            bar.SetPanelText(i, huge);
+            EXPECT_EQ(bar.PanelText(i), huge);
+            const QLabel& panel = *panels[i];
+            EXPECT_TRUE(panel.text().startsWith(QString::fromUtf8("при")));
+            EXPECT_LT(panel.text().size(), 2 * panel.width()) << i;
+            EXPECT_TRUE(FillsThePanel(panel)) << i;
+            EXPECT_LT(panel.sizeHint().height(), 2 * panel.fontMetrics().height()) << "one row, " << i;
+        }
+    }
+}
+
+TEST(StatusBar, APanelShowsTheFirstLineOfItsText) {
+    TStatusBar bar;
+    bar.resize(800, 19);
+    bar.show();
+    const QLabel& panel = *bar.findChildren<QLabel*>()[0];
+    for (const std::string text : {"first\r\nsecond", "first\nsecond", "first\rsecond", "first\r\n"}) {
+        bar.SetPanelText(0, text);
+        EXPECT_EQ(bar.PanelText(0), text);
+        EXPECT_EQ(panel.text(), "first");
+    }
+    bar.SetPanelText(0, "\r\nsecond");
+    EXPECT_EQ(panel.text(), "");
+}
+
+TEST(StatusBar, AWiderPanelOrASmallerFontShowsMoreOfTheText) {
+    TStatusBar bar;
+    QFont large = bar.font();
+    large.setPixelSize(40);
+    bar.setFont(large);
+    bar.resize(600, 19);
+    bar.show();
+    const std::string text(100'000, 'x');
+    bar.SetPanelText(2, text);
+    const QLabel& panel = *bar.findChildren<QLabel*>()[2];
+    const qsizetype narrowShown = panel.text().size();
+
+    bar.resize(1600, 19);
+    EXPECT_GT(panel.text().size(), narrowShown);
+    EXPECT_TRUE(FillsThePanel(panel));
+
+    const qsizetype largeShown = panel.text().size();
+    QFont small = bar.font();
+    small.setPixelSize(6);
+    bar.setFont(small);
+    EXPECT_GT(panel.text().size(), largeShown);
+    EXPECT_TRUE(FillsThePanel(panel));
+    EXPECT_EQ(bar.PanelText(2), text);
 }
 
 TEST(StatusBar, APanelOutsideTheThreeIsAListIndexError) {
