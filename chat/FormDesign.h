@@ -5,8 +5,9 @@
 
 namespace kolvar {
 
-constexpr int kSilver = 12632256;
-constexpr int kBlack = 0;
-constexpr int kWhite = 16777215;
+// Colour numbers are blue, green, red from the high byte down.
+constexpr int kSilver = 0xC0C0C0;  // silver
+constexpr int kBlack = 0x000000;   // black
+constexpr int kWhite = 0xFFFFFF;   // white
 
 }  // namespace kolvar

@@ -1,5 +1,6 @@
 // The appearance commands: the colours and fonts of "Настройки" for this run
 // (nothing is stored), their reset, and "Full Screen" of "Сервис".
+#include "chat/FormDesign.h"
 #include "chat/Unit1.h"
 #include "chat/Unit2.h"
 #include "chat/Unit3.h"
@@ -26,9 +27,6 @@ struct TPaneLayout {
     int inputWidth;
 };
 
-// RE1 comes back 305 high, one pixel more than the design's 304.
-constexpr int kSilver = 12632256;
-constexpr int kBlack = 0;
 constexpr int kInputFontSize = 8;  // the only size the input line's dialog offers
 
 // The faces N13 goes back to.
@@ -56,6 +54,7 @@ void SetFontStyle(QWidget& control, bool bold, bool italic) {
     control.setFont(font);
 }
 
+// RE1 comes back 305 high, one pixel more than the design's 304.
 constexpr TPaneLayout kNormalLayout = {588, 313, 581, 305, 585, 312, 496, 453, 426, 422};
 
 // Follows the maximised window's outer width and height.

@@ -20,7 +20,7 @@
 namespace kolvar {
 namespace {
 
-constexpr int kTeal = 8421376;
+constexpr int kTeal = 0x808000;  // teal
 const std::string kCpuUserServiceLine = Utf8ToCp1251("Сервис:   // Режим диалога Cpu\\User.");
 const std::string kCpuCpuServiceLine = Utf8ToCp1251("Сервис:   // Режим диалога Cpu\\Cpu.");
 

@@ -18,7 +18,7 @@
 namespace kolvar {
 namespace {
 
-constexpr int kHintColour = 15780518;
+constexpr int kHintColour = 0xF0CAA6;  // sky blue
 constexpr int kHighestColour = 0xFFFFFF;
 
 using TApplyValue = std::function<void(const std::string& value)>;
