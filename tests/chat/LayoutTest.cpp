@@ -108,6 +108,23 @@ TEST_F(Layout, TheGuardTestsOneCharacterATickAndEmptiesTheLineAtASeparator) {
     EXPECT_FALSE(PaneLines().empty());  // lines still go into the disabled pane
 }
 
+TEST_F(Layout, TheGuardEmptiesTheLineAtEachSeparatorOfAKnowledgeBaseLine) {
+    const struct {
+        char character;
+        bool reserved;
+    } cases[] = {{'^', true}, {'_', true}, {';', true}, {'@', true}, {'|', true},
+                 {'-', false}, {':', false}, {'/', false}, {'\\', false}, {'"', false}};
+    for (const auto& c : cases) {
+        Form().T5->Tag = 0;
+        Form().RE1->setEnabled(true);
+        const std::string line = std::string(1, c.character) + "а";
+        Form().Input->SetText(Utf8ToCp1251(line));
+        Form().T5->Fire();
+        EXPECT_EQ(Line(), c.reserved ? "" : line) << c.character;
+        EXPECT_EQ(Form().RE1->isEnabled(), !c.reserved) << c.character;
+    }
+}
+
 TEST_F(Layout, TheGuardFindsTheSeparatorThatAConversionPutsIn) {
     Form().Input->SetText("$");
     Form().EnRus->Click();

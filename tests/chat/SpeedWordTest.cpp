@@ -214,6 +214,60 @@ TEST_F(SpeedWord, WithoutTheHookKeysMoveNothingWhileLookupAndF5Work) {
     EXPECT_EQ(Line(), "прием");
 }
 
+struct TWordCase {
+    const char* line;
+    const char* shown;
+    const char* completion;
+};
+
+TEST_F(SpeedWord, OnlyABlankACommaAFullStopAnExclamationOrAQuestionMarkEndsAWord) {
+    const TWordCase cases[] = {
+        {"Ну при", "Привет", "вет"},
+        {"Ну,при", "Привет", "вет"},
+        {"Ну.при", "Привет", "вет"},
+        {"Ну!при", "Привет", "вет"},
+        {"Ну?при", "Привет", "вет"},
+        {"слово-при", "слово-пример", "мер"},
+        {"слово-", "слово-пример", "пример"},
+        {"слово;при", "слово;приказ", "каз"},
+        {"слово\tпри", "слово\tприз", "з"},
+        {"при.", "[NONE]", ""},
+        {"при!", "[NONE]", ""},
+        {"при?", "[NONE]", ""},
+    };
+    Start({"Привет", "слово-пример", "слово;приказ", "слово\tприз"});
+    for (const TWordCase& c : cases) {
+        Form().Input->SetText(Utf8ToCp1251("ъ"));  // no candidate: the completion is empty
+        Settle();
+        Form().Input->SetText(Utf8ToCp1251(c.line));
+        Settle();
+        EXPECT_EQ(Shown(), c.shown) << c.line;
+        EXPECT_EQ(Completion(), c.completion) << c.line;
+    }
+}
+
+// The keyboard's F5 appends the completion whatever the line holds, so only a
+// lookup that finds no candidate for a word empties it.
+TEST_F(SpeedWord, TheCompletionStaysWhenTheLineIsEmptyOrEndsInASeparator) {
+    const TWordCase cases[] = {
+        {"", "[NONE]", "ивет"},
+        {"пр ", "[NONE]", "ивет"},
+        {"пр,", "[NONE]", "ивет"},
+        {"пр?", "[NONE]", "ивет"},
+        {"пръ", "[NONE]", ""},
+    };
+    Start({"Привет"});
+    for (const TWordCase& c : cases) {
+        Form().Input->SetText(Utf8ToCp1251("пр"));
+        Settle();
+        ASSERT_EQ(Completion(), "ивет");
+        Form().Input->SetText(Utf8ToCp1251(c.line));
+        Settle();
+        EXPECT_EQ(Shown(), c.shown) << "\"" << c.line << "\"";
+        EXPECT_EQ(Completion(), c.completion) << "\"" << c.line << "\"";
+    }
+}
+
 // A dictionary line of five million letters: the panel lays out only the row
 // it shows, whatever the line's length, and F5 appends from the completion.
 TEST_F(SpeedWord, AHugeCandidateShowsInOneRowOfItsPanelAndF5AppendsMoreThanTheRow) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <cstdint>
 
 #include "tests/support/TempFolder.h"
@@ -123,12 +125,15 @@ TEST_F(MediaPlayer, PlaysOnWhilePlayingAndFromTheStartOnceFinished) {
     EXPECT_EQ(device_.sound.starts, 2);
 }
 
-TEST_F(MediaPlayer, TheMachinesSoundDevicePlaysWithoutWaiting) {
-    folder_.WriteBytes("Sound/Button1.wav", kWave);
+// A Play that waited for the end of a half-minute sound would find it over.
+// Without an audio output (CI) the device is silent: nothing plays, so the
+// player starts the sound afresh at each Play.
+TEST_F(MediaPlayer, TheMachinesSoundDeviceReturnsFromPlayWhileTheSoundGoesOn) {
+    folder_.WriteBytes("Sound/Button1.wav", Riff("WAVE", kFormat + Chunk("data", std::string(30 * 8000, '\x80'))));
     const std::unique_ptr<TSoundDevice> device = MakeSoundDevice();
-    TMediaPlayer player("Sound\\Button1.wav", *device);
-    player.Play();
-    player.Play();
+    const std::unique_ptr<TSound> sound = device->Open(folder_.Path() / "Sound/Button1.wav");
+    sound->Play();
+    EXPECT_EQ(sound->Playing(), !QMediaDevices::audioOutputs().isEmpty());
 }
 
 }  // namespace

@@ -73,6 +73,20 @@ TEST_F(Timer, ANewIntervalOrSwitchingOffAndOnRestartsThePhase) {
     EXPECT_GT(Ticks().remainingTime(), interval - kMoved);
 }
 
+// The idle program's load rests on this floor: its 1 ms polls tick at most
+// every 16 ms, while the interval it asked for is what it reads back.
+TEST_F(Timer, TicksAtMostEvery16Milliseconds) {
+    const struct {
+        int asked;
+        int period;
+    } cases[] = {{1, 16}, {15, 16}, {16, 16}, {17, 17}, {250, 250}};
+    for (const auto& c : cases) {
+        timer_.SetInterval(c.asked);
+        EXPECT_EQ(timer_.Interval(), c.asked);
+        EXPECT_EQ(Ticks().interval(), c.period) << c.asked << " ms asked";
+    }
+}
+
 TEST_F(Timer, AnIntervalOfZeroNeverTicks) {
     timer_.StartTicking();
     timer_.SetInterval(0);
