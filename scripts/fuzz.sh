@@ -12,7 +12,7 @@ bash scripts/install-deps.sh
 build="${KOLVAR_FUZZ_BUILD:-build-fuzz}"
 seconds="${KOLVAR_FUZZ_SECONDS:-60}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DKOLVAR_FUZZ=ON -DKOLVAR_WITH_UI=OFF -DKOLVAR_WITH_BENCH=OFF
+  -DCMAKE_CXX_COMPILER=clang++ -DKOLVAR_FUZZ=ON -DKOLVAR_WITH_UI=OFF -DKOLVAR_WITH_BENCH=OFF
 cmake --build "$build" -j"$(nproc)" --target kolvar_fuzz_targets
 
 # Absolute paths: the targets that write files change into a temporary folder.

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
-  clang-14 libclang-rt-14-dev
+  clang libclang-rt-dev clang-format
   xvfb xauth x11-apps openbox x11-utils sox xdotool xclip imagemagick
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa
 )
