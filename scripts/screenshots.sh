@@ -31,10 +31,15 @@ for _ in $(seq 50); do
 done
 
 # Starts a program in the run folder; `window` is its window once it is shown.
+# A program that shows none within a minute (it ended, or hangs before its
+# window) ends the run instead of waiting for ever.
 start() {
   (cd "$run_folder" && exec "$repo/$1") >/dev/null 2>&1 &
   program=$!
-  window=$(xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --pid "$program") || {
+    echo "screenshots.sh: $1 showed no window within a minute" >&2
+    exit 1
+  }
 }
 
 stop() {
