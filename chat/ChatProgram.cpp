@@ -7,6 +7,7 @@
 #include "platform/ui/DesktopCentre.h"
 #include "platform/ui/FontSubstitutions.h"
 #include "platform/ui/PlainMenuSeparators.h"
+#include "chat/SavedFiles.h"
 #include "chat/Unit1.h"
 #include "chat/Unit2.h"
 #include "chat/Unit3.h"
@@ -19,7 +20,6 @@
 namespace kolvar {
 
 int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
-    for (const char* folder : {".", "Base"}) RemoveStaleSaveLeftovers(folder);  // what killed saves left
     InstallFontSubstitutions();
     ShowMenuSeparatorsAsPlainLines();
 
@@ -33,6 +33,8 @@ int RunChatProgram(TSoundDevice& sound, TRandom& random, const TClock& clock) {
     // So that a failure before the main window is shown (the About box's
     // picture) opens over it, not behind it.
     SetErrorBoxMainWindow(*Form1);
+    // What killed saves left, once Config.ini has told where the exchange file is.
+    RemoveStaleSaveLeftovers(SavedFiles(Form1->ConfigFile));
     // The auxiliary windows, hidden, in their order.
     const auto Form2 = std::make_unique<TForm2>(*Form1);
     Form1->Form2 = Form2.get();

@@ -2,6 +2,7 @@
 // command appends to "Base\Log.dat", and the undo of its last line.
 #include <ctime>
 
+#include "engine/BaseFiles.h"
 #include "engine/DialogueEngine.h"
 #include "platform/Cp1251.h"
 #include "platform/LineFile.h"
@@ -9,7 +10,6 @@
 namespace kolvar {
 namespace {
 
-const std::string kLogFile = "Base\\Log.dat";
 const std::string kKnowledgeBase = "Base\\Words.dat";
 
 const std::string kRule(53, '=');

@@ -10,33 +10,16 @@
 #include <ctime>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace kolvar {
 namespace fs = std::filesystem;
 namespace {
-
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : fd_(fd) {}
-    ~TFileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -51,37 +34,8 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// The size of the regular file open in `fd`; throws EFileOpenError otherwise.
-std::size_t RegularFileSize(const TFileDescriptor& fd, std::string_view path) {
-    struct stat info {};
-    if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) throw EFileOpenError(path);
-    return static_cast<std::size_t>(info.st_size);
-}
-
-// Bytes read, 0 at the end; throws EFileOpenError.
-std::size_t ReadSome(const TFileDescriptor& fd, char* data, std::size_t size, std::string_view path) {
-    for (;;) {
-        const ssize_t got = ::read(fd.Get(), data, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) throw EFileOpenError(path);
-    }
-}
-
-// Reads the rest of `fd` into `buffer`, whose storage is kept from any
-// earlier reading; `expected` is the size the file had when opened.
-void ReadInto(const TFileDescriptor& fd, std::size_t expected, TFileBuffer& buffer, std::string_view path) {
-    // One byte more than the file holds, so the read that finds the end
-    // needs no larger buffer and the text is never copied.
-    buffer.resize(expected + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == buffer.size()) buffer.resize(buffer.size() * 2);  // the file grew meanwhile
-        const std::size_t got = ReadSome(fd, buffer.data() + used, buffer.size() - used, path);
-        if (got == 0) break;
-        used += got;
-    }
-    buffer.resize(used);
-}
+// Read in pieces that stay in the cache between the read and the scan.
+constexpr std::size_t kPiece = 64 * 1024;
 
 std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
 
@@ -139,12 +93,12 @@ void TLineFile::Reload(std::string_view path) {
     settled_ = false;
     const fs::path file = ResolvePath(path);
     const TFolderLock lock(file, TFolderLock::TMode::Shared);
-    TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat before {};
-    if (fd.Get() < 0 || ::fstat(fd.Get(), &before) != 0 || !S_ISREG(before.st_mode)) throw EFileOpenError(path);
+    const TFileDescriptor fd = OpenRegularFile(file, O_RDONLY, &before);
+    if (!fd.IsOpen()) throw EFileOpenError(path);
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    ReadInto(fd, static_cast<std::size_t>(before.st_size), buffer_, path);
+    if (!ReadToEnd(fd, static_cast<std::size_t>(before.st_size), buffer_)) throw EFileOpenError(path);
     // A writer that takes no lock (an editor) may have changed it meanwhile.
     struct stat after {};
     if (::fstat(fd.Get(), &after) == 0 && StampOf(after) == StampOf(before)) {
@@ -206,15 +160,17 @@ void TLineFile::Split() {
 bool FileEndsCanonically(std::string_view path) {
     const fs::path file = ResolvePath(path);
     const TFolderLock lock(file, TFolderLock::TMode::Shared);
-    TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    RegularFileSize(fd, path);
-    std::vector<char> piece(64 * 1024);  // stays in the cache between read and scan
-    char previous = '\n';                // as after a whole line: an empty file is canonical
-    while (const std::size_t got = ReadSome(fd, piece.data(), piece.size(), path)) {
-        if (!LineEndsCanonical(previous, piece.data(), got)) return false;
-        previous = piece[got - 1];
+    const TFileDescriptor fd = OpenRegularFile(file, O_RDONLY);
+    if (!fd.IsOpen()) throw EFileOpenError(path);
+    std::vector<char> piece(kPiece);
+    char previous = '\n';  // as after a whole line: an empty file is canonical
+    for (;;) {
+        const ssize_t got = ReadSome(fd, piece.data(), piece.size());
+        if (got < 0) throw EFileOpenError(path);
+        if (got == 0) return previous == '\n';
+        if (!LineEndsCanonical(previous, piece.data(), static_cast<std::size_t>(got))) return false;
+        previous = piece[static_cast<std::size_t>(got) - 1];
     }
-    return previous == '\n';
 }
 
 std::string_view TLineFile::Line(std::ptrdiff_t index) const {
@@ -224,17 +180,64 @@ std::string_view TLineFile::Line(std::ptrdiff_t index) const {
 
 namespace {
 
-// Replaces `file`, under its folder's exclusive lock held by the caller.
+// Where a save of `file` writes its temporary file, and that file's name but
+// for the six characters mkostemp picks: hidden, and never spelled like the
+// file itself, so that a leftover of a killed save is never taken for data.
+struct TLeftoverPlace {
+    fs::path folder;
+    std::string prefix;
+    auto operator<=>(const TLeftoverPlace&) const = default;
+};
+
+TLeftoverPlace LeftoverPlace(const fs::path& file) {
+    std::string prefix(1, '.');
+    prefix.append(file.filename().string()).append(".tmp-");
+    return {file.has_parent_path() ? file.parent_path() : fs::path("."), std::move(prefix)};
+}
+
+// The offset of the first NUL in `file`, where the text its loads read ends,
+// or -1 when it holds none. Scanned in pieces, never held whole: the base
+// may be large. Throws EFileCreateError naming `path`.
+off_t FirstNul(const TFileDescriptor& file, std::vector<char>& piece, std::string_view path) {
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t got = ReadSome(file, piece.data(), piece.size());
+        if (got < 0) throw EFileCreateError(path);
+        if (got == 0) return -1;
+        if (const void* nul = std::memchr(piece.data(), '\0', static_cast<std::size_t>(got)))
+            return offset + (static_cast<const char*>(nul) - piece.data());
+        offset += got;
+    }
+}
+
+// Writes the bytes of `from` from `offset` on to `to`.
+bool CopyRest(const TFileDescriptor& from, off_t offset, int to, std::vector<char>& piece) {
+    if (::lseek(from.Get(), offset, SEEK_SET) != offset) return false;
+    for (;;) {
+        const ssize_t got = ReadSome(from, piece.data(), piece.size());
+        if (got <= 0) return got == 0;
+        if (!WriteAll(to, piece.data(), static_cast<std::size_t>(got))) return false;
+    }
+}
+
+// Replaces `file`, under its folder's exclusive lock held by the caller. What
+// no load could read, the bytes from the file's first NUL on, follows the
+// lines unchanged: a save never destroys what it could not read.
 void ReplaceLines(const fs::path& named, std::string_view path, const std::vector<std::string_view>& lines) {
     const fs::path file = SaveTarget(named);
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
 
-    mode_t mode = 0666;
+    // Only a regular file this process can read is replaced; where none is
+    // there yet, one is created.
     struct stat old {};
-    const bool exists = ::stat(file.c_str(), &old) == 0;
+    const TFileDescriptor oldFile = OpenRegularFile(file, O_RDONLY, &old);
+    const bool exists = oldFile.IsOpen();
+    if (!exists && errno != ENOENT) throw EFileCreateError(path);
+    // A file the user made read-only stays as it is.
+    if (exists && ::access(file.c_str(), W_OK) != 0) throw EFileCreateError(path);
+    std::vector<char> piece(kPiece);
+    const off_t unreadFrom = exists ? FirstNul(oldFile, piece, path) : -1;
+    mode_t mode = 0666;
     if (exists) {
-        // A file the user made read-only stays as it is.
-        if (!S_ISREG(old.st_mode) || ::access(file.c_str(), W_OK) != 0) throw EFileCreateError(path);
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -242,11 +245,10 @@ void ReplaceLines(const fs::path& named, std::string_view path, const std::vecto
         mode &= ~mask;
     }
 
-    // Hidden, and never spelled like the file itself, so a leftover of a killed
-    // save is never taken for data.
-    std::string temporary = (folder / ".").string().append(file.filename().string()).append(".tmp-XXXXXX");
+    const TLeftoverPlace place = LeftoverPlace(file);
+    std::string temporary = (place.folder / place.prefix).string().append("XXXXXX");
     TFileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.Get() < 0) throw EFileCreateError(path);
+    if (!fd.IsOpen()) throw EFileCreateError(path);
 
     // Only root may give a file to another owner; a member of the old group
     // may still keep that.
@@ -266,6 +268,7 @@ void ReplaceLines(const fs::path& named, std::string_view path, const std::vecto
         }
     }
     ok = ok && WriteAll(fd.Get(), chunk.data(), chunk.size());
+    ok = ok && (unreadFrom < 0 || CopyRest(oldFile, unreadFrom, fd.Get(), piece));
     ok = ok && ::fsync(fd.Get()) == 0;
     ok = fd.Close() && ok;
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
@@ -278,8 +281,8 @@ void ReplaceLines(const fs::path& named, std::string_view path, const std::vecto
 // Appends `bytes` in one write, under the folder's exclusive lock held by the
 // caller; a write that fails part way is cut back off.
 void AppendBytes(const fs::path& file, std::string_view path, const std::string& bytes) {
-    TFileDescriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
-    if (fd.Get() < 0) throw EFileCreateError(path);
+    TFileDescriptor fd = OpenRegularFile(file, O_WRONLY | O_APPEND);
+    if (!fd.IsOpen()) throw EFileCreateError(path);
     const off_t oldSize = ::lseek(fd.Get(), 0, SEEK_END);
     bool ok = oldSize >= 0 && WriteAll(fd.Get(), bytes.data(), bytes.size());
     ok = ok && ::fsync(fd.Get()) == 0;
@@ -294,19 +297,27 @@ std::string LinesWithEnds(const std::vector<std::string_view>& lines) {
     return bytes;
 }
 
-// "." + file name + ".tmp-" + six letters, as ReplaceLines names them.
-bool IsSaveLeftover(const std::string& name) {
-    constexpr std::string_view kMark = ".tmp-";
-    return name.size() > 1 + kMark.size() + 6 && name.front() == '.' &&
-           name.compare(name.size() - 6 - kMark.size(), kMark.size(), kMark) == 0;
+// `name` is `prefix` and six letters or digits, as mkostemp makes them.
+bool IsLeftoverName(std::string_view name, std::string_view prefix) {
+    constexpr std::size_t kRandom = 6;
+    return name.size() == prefix.size() + kRandom && name.starts_with(prefix) &&
+           std::all_of(name.end() - kRandom, name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
 }
 
-void RemoveLeftoversIn(const fs::path& folder, std::time_t before) {
+// Removes the regular files in `folder` older than `before` whose names are
+// one of `prefixes` and six mkostemp characters.
+void RemoveLeftoversIn(const fs::path& folder, const std::vector<std::string>& prefixes, std::time_t before) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (std::none_of(prefixes.begin(), prefixes.end(),
+                         [&name](const std::string& prefix) { return IsLeftoverName(name, prefix); }))
+            continue;
         struct stat info {};
-        if (!IsSaveLeftover(entry.path().filename().string()) || ::lstat(entry.path().c_str(), &info) != 0) continue;
-        if (S_ISREG(info.st_mode) && info.st_mtime < before) ::unlink(entry.path().c_str());
+        if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < before)
+            ::unlink(entry.path().c_str());
     }
 }
 
@@ -339,15 +350,28 @@ void AppendLastLine(std::string_view path, const TLineFile& loaded, std::string_
     ReplaceLines(file, path, lines);
 }
 
-void RemoveStaleSaveLeftovers(std::string_view folder) {
-    const fs::path named = ResolvePath(folder);
-    const fs::path resolved = named.empty() ? fs::path(".") : named;
-    std::set<fs::path> folders = {resolved};
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(resolved, error))
-        if (entry.is_symlink(error)) folders.insert(SaveTarget(entry.path()).parent_path());
+void RemoveStaleSaveLeftovers(const std::vector<std::string>& savedFiles) {
+    std::set<TLeftoverPlace> places;
+    for (const std::string& each : savedFiles) {
+        const fs::path file = ResolvePath(each);
+        places.insert(LeftoverPlace(file));
+        // A save replaces the end of a chain of links, from its own folder,
+        // when that is a regular file or none is there yet; a link to a
+        // folder is no file of ours.
+        const fs::path target = SaveTarget(file);
+        std::error_code error;
+        const fs::file_status status = fs::status(target, error);
+        if (target != file && (fs::is_regular_file(status) || status.type() == fs::file_type::not_found))
+            places.insert(LeftoverPlace(target));
+    }
     const std::time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
-    for (const fs::path& each : folders) RemoveLeftoversIn(each, dayAgo);
+    // Each folder listed once, for the names of all its files.
+    for (auto place = places.begin(); place != places.end();) {
+        std::vector<std::string> prefixes;
+        const fs::path folder = place->folder;
+        for (; place != places.end() && place->folder == folder; ++place) prefixes.push_back(place->prefix);
+        RemoveLeftoversIn(folder, prefixes, dayAgo);
+    }
 }
 
 }  // namespace kolvar

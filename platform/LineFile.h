@@ -40,7 +40,8 @@ public:
     TLineFile& operator=(const TLineFile&) = delete;
 
     // Lines end at CR LF, lone CR or lone LF; a last line without an end is a
-    // line; the text ends at a NUL byte. Throws EFileOpenError naming `path`.
+    // line; the text ends at a NUL byte. Only a regular file is read (see
+    // OpenRegularFile). Throws EFileOpenError naming `path`.
     // The reading holds the folder's shared lock (TFolderLock).
     static TLineFile Load(std::string_view path);
     static TLineFile FromText(std::string text);
@@ -81,12 +82,15 @@ private:
 // file. Throws EFileOpenError naming `path`.
 bool FileEndsCanonically(std::string_view path);
 
-// Replaces the file with `lines`, each followed by CR LF: a temporary file in
-// the same folder is written, flushed and renamed over the old one, keeping
-// its mode, owner and group where the process may. A symbolic link stays a
-// link: the file it points to is the one replaced, from its own folder.
-// Holds the folder's exclusive lock. Throws EFileCreateError naming `path`;
-// the old file stays intact.
+// Replaces the file with `lines`, each followed by CR LF, and then every byte
+// of the old file from its first NUL on, unchanged: what no load could read
+// is never lost. A temporary file in the same folder is written, flushed and
+// renamed over the old one, keeping its mode, owner and group where the
+// process may. Only a regular file the process may read and write is
+// replaced, or a missing one created. A symbolic link stays a link: the file
+// it points to is the one replaced, from its own folder. Holds the folder's
+// exclusive lock. Throws EFileCreateError naming `path`; the old file stays
+// intact.
 void SaveLines(std::string_view path, const std::vector<std::string_view>& lines);
 
 // Appends every line + CR LF in one write under the folder's exclusive lock.
@@ -97,12 +101,15 @@ void AppendLines(std::string_view path, const std::vector<std::string_view>& lin
 
 // Adds `line` after the last line of `loaded`, read from `path`: appended in
 // one write while the file is still the one read and ends canonically, else
-// by a rewrite of `loaded` with the line. Throws EFileCreateError.
+// by a rewrite of `loaded` with the line, which keeps what follows a NUL.
+// Throws EFileCreateError.
 void AppendLastLine(std::string_view path, const TLineFile& loaded, std::string_view line);
 
-// Removes the temporary files that saves killed part way left in `folder`
-// and in the folders its symbolic links point into, once they are older than
-// a day: a save in progress elsewhere is never that old.
-void RemoveStaleSaveLeftovers(std::string_view folder);
+// Removes what saves killed part way left of `savedFiles` (paths as the
+// program saves them): the temporary files named as a save names them,
+// beside each file and beside the regular file a link among them points
+// to, once they are older than a day, as a save in progress elsewhere never
+// is. Nothing else is touched, and no folder but theirs is listed.
+void RemoveStaleSaveLeftovers(const std::vector<std::string>& savedFiles);
 
 }  // namespace kolvar

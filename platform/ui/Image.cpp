@@ -1,23 +1,24 @@
 #include "platform/ui/Image.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
-#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/Errors.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace kolvar {
 
 TImage::TImage(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
 
 void TImage::LoadBitmap(std::string_view cp1251Path) {
-    const std::filesystem::path file = ResolvePath(cp1251Path);
-    QFile bytes(QString::fromStdString(file.string()));
-    if (!bytes.open(QIODevice::ReadOnly)) throw EFileOpenError(cp1251Path);
+    const std::optional<std::string> bytes = ReadRegularFile(ResolvePath(cp1251Path));
+    if (!bytes) throw EFileOpenError(cp1251Path);
     QImage picture;
-    if (!picture.loadFromData(bytes.readAll(), "BMP")) throw EInvalidGraphicError(cp1251Path);
+    if (!picture.loadFromData(QByteArray::fromStdString(*bytes), "BMP")) throw EInvalidGraphicError(cp1251Path);
     setPixmap(QPixmap::fromImage(picture));
 }
 

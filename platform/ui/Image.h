@@ -12,8 +12,9 @@ class TImage : public QLabel {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    // Throws EFileOpenError when the file is missing and EInvalidGraphicError
-    // when it holds no bitmap; the control keeps its picture either way.
+    // Throws EFileOpenError when the file is missing or no regular file, and
+    // EInvalidGraphicError when it holds no bitmap; the control keeps its
+    // picture either way.
     void LoadBitmap(std::string_view cp1251Path);
     bool HasPicture() const;
 };

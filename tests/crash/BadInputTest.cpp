@@ -34,6 +34,8 @@ const std::string kWords = Stored({"ПРИВЕТ^Здравствуй!;", "КА�
 const std::string kStatements = Stored({"Понятно.", "Ясно."});
 const std::string kMegabyte(1 << 20, '\xE0');      // а, a million times
 const std::string kLongPhrase(100'000, '\xE0');   // а, a hundred thousand times
+// What follows a NUL: no load reads it, no save may lose it.
+const std::string kFromNul = std::string(1, '\0') + Cp("КАК ДЕЛА^Хорошо.;\r\n") + std::string("\n\r\0\xFF", 4);
 
 struct TBadInputCase {
     const char* name;
@@ -122,13 +124,14 @@ std::vector<TBadInputCase> BadInputCases() {
         {"RepliesWithLoneLineFeedsAreRewrittenWithCrLf",
          [](TEngineTestBed& b) { Write(b, "W2.Dat", Cp("Понятно.\nЯсно.\n")); }, TStepOutcome::Completed,
          Cp("Понятно."), {{"Words.Dat", newKeyLearned}, {"W2.Dat", newPhraseLearned}}},
-        {"NulEndsTheTextAndARewriteKeepsWhatStandsBeforeIt",
+        {"NulEndsTheTextAndARewriteKeepsEveryByteFromItAfterTheLines",
          [](TEngineTestBed& b) {
-             Write(b, "Words.Dat", Cp("ПРИВЕТ^Здравствуй!;\r\n") + std::string(1, '\0') + Cp("КАК ДЕЛА^Хорошо.;\r\n"));
+             Write(b, "Words.Dat", Stored({"ПРИВЕТ^Здравствуй!;"}) + kFromNul);
              b.shell.input = Cp("Как дела");
          },
          TStepOutcome::Completed, Cp("Понятно."),
-         {{"Words.Dat", Stored({"ПРИВЕТ^Здравствуй!;", "КАК ДЕЛА^"})}, {"W2.Dat", kStatements + Stored({"Как дела."})}}},
+         {{"Words.Dat", Stored({"ПРИВЕТ^Здравствуй!;", "КАК ДЕЛА^"}) + kFromNul},
+          {"W2.Dat", kStatements + Stored({"Как дела."})}}},
         {"KeyOfBytesThatAreNoLetters",
          [](TEngineTestBed& b) {
              Write(b, "Words.Dat", "\x85\xAB\xB9\x98^" + Cp("Многоточие.;\r\n"));

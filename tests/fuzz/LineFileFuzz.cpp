@@ -1,7 +1,9 @@
 // Any bytes read as a line file. The lines hold no CR, LF or NUL; put back
 // together with the line ends the reader consumed they give exactly the text
-// before the first NUL; an empty line only stands before a line end; and the
-// file counts as canonical exactly when a rewrite would give the same bytes.
+// before the first NUL; an empty line only stands before a line end; the
+// file counts as canonical exactly when a rewrite would give the same bytes;
+// and a save of the lines loaded from the file writes them with CR LF and
+// then every byte from the first NUL on, unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/LineFile.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -22,7 +25,8 @@ std::size_t LineEndAt(std::string_view text, std::size_t pos) {
     return text[pos] == '\n' ? 1 : 0;
 }
 
-void CheckLines(std::string_view input, const TLineFile& file) {
+// Returns the bytes a rewrite of the lines gives.
+std::string CheckLines(std::string_view input, const TLineFile& file) {
     const std::string_view text = input.substr(0, input.find('\0'));
     std::string rewrite;
     std::size_t pos = 0;
@@ -40,6 +44,16 @@ void CheckLines(std::string_view input, const TLineFile& file) {
     }
     FUZZ_REQUIRE(pos == text.size());
     FUZZ_REQUIRE(file.EndsCanonically() == (rewrite == input));
+    return rewrite;
+}
+
+void CheckSaveAfterLoad(const std::string& input, const std::string& rewrite) {
+    static kolvar::testing::TTempFolder folder;
+    folder.WriteBytes("Words.Dat", input);
+    const TLineFile loaded = TLineFile::Load("Words.Dat");
+    kolvar::SaveLines("Words.Dat", loaded.Lines());
+    const std::size_t nul = input.find('\0');
+    FUZZ_REQUIRE(folder.ReadBytes("Words.Dat") == rewrite + (nul == std::string::npos ? "" : input.substr(nul)));
 }
 
 void CheckIndexOutside(const TLineFile& file) {
@@ -59,7 +73,7 @@ void CheckIndexOutside(const TLineFile& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     const TLineFile file = TLineFile::FromText(input);
-    CheckLines(input, file);
+    CheckSaveAfterLoad(input, CheckLines(input, file));
     CheckIndexOutside(file);
     return 0;
 }

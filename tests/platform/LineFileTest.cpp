@@ -1,7 +1,10 @@
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -12,6 +15,8 @@
 
 namespace kolvar {
 namespace {
+
+using namespace std::string_literals;
 
 struct ReadRow {
     const char* name;
@@ -151,31 +156,135 @@ TEST(LinkedFile, EveryWriteUpdatesTheTargetAndKeepsTheLink) {
     }
 }
 
-TEST(RemoveStaleSaveLeftovers, RemovesOnlyLeftoversOlderThanADay) {
+TEST(RemoveStaleSaveLeftovers, RemovesOnlyOldLeftoversOfTheSavedFilesBesideThemAndBesideTheFilesTheyLinkTo) {
     namespace fs = std::filesystem;
     testing::TTempFolder folder;
+    folder.WriteBytes("Base/Words.Dat", "");
+    folder.WriteBytes("Synced/Log.dat", "");
+    fs::create_symlink("../Synced/Log.dat", "Base/Log.dat");
+    fs::create_directories("Home/Documents");
+    fs::create_symlink("Home/Documents", "Docs");        // a link to a folder, no file of ours
+    fs::create_symlink("Home/Documents", "Config.ini");  // a saved file the user made a link to a folder
     const struct {
         const char* file;
         std::chrono::hours age;
         bool removed;
     } rows[] = {
         {"Base/.Words.Dat.tmp-Ab12Cd", std::chrono::hours(25), true},
+        {"Base/.W1.Dat.tmp-Xy34Zw", std::chrono::hours(48), true},     // the file itself is not there yet
         {"Synced/.Log.dat.tmp-Zz99Yy", std::chrono::hours(48), true},  // beside a link's target
-        {"Base/.W1.Dat.tmp-Xy34Zw", std::chrono::hours(23), false},    // another instance may be saving it
+        {".Config.ini.tmp-Qq11Ww", std::chrono::hours(48), true},
+        {"Base/.Words.Dat.tmp-Cd34Ef", std::chrono::hours(23), false},  // another instance may be saving it
         {"Base/.Words.Dat.tmp-toolong", std::chrono::hours(48), false},
+        {"Base/.Words.Dat.tmp-Ab_2Cd", std::chrono::hours(48), false},  // no name mkostemp gives
+        {"Base/.W2.Dat.tmp-Ab12Cd", std::chrono::hours(48), false},     // of a file not saved
         {"Base/.hidden", std::chrono::hours(48), false},
-        {"Base/Words.Dat", std::chrono::hours(48), false},
         {"Other/.Words.Dat.tmp-Ab12Cd", std::chrono::hours(48), false},  // a folder never saved in
+        {"Home/.profile.tmp-backup", std::chrono::hours(72), false},     // beside a linked folder
+        {"Home/.Documents.tmp-Ab12Cd", std::chrono::hours(72), false},
+        {"Home/Documents/.Config.ini.tmp-Ab12Cd", std::chrono::hours(72), false},
     };
     for (const auto& row : rows) {
         folder.WriteBytes(row.file, "x\r\n");
         fs::last_write_time(row.file, fs::file_time_type::clock::now() - row.age);
     }
-    folder.WriteBytes("Synced/Log.dat", "");
-    fs::create_symlink("../Synced/Log.dat", "Base/Log.dat");
-    RemoveStaleSaveLeftovers("Base");
+    RemoveStaleSaveLeftovers({"Base\\Words.Dat", "Base\\W1.Dat", "base\\log.dat", "Config.ini", "Missing\\A.Dat"});
     for (const auto& row : rows) EXPECT_EQ(!fs::exists(row.file), row.removed) << row.file;
-    EXPECT_NO_THROW(RemoveStaleSaveLeftovers("Missing"));
+    EXPECT_EQ(folder.ReadBytes("Base/Words.Dat"), "");
+    EXPECT_TRUE(fs::is_symlink("Base/Log.dat"));
+}
+
+// What a load could not read, the bytes from the first NUL on, stands after
+// the lines of every rewrite, unchanged.
+struct TNulRow {
+    const char* name;
+    std::string before;
+    void (*write)();
+    std::string after;
+};
+
+void SaveLoadedLinesAndX() {
+    const TLineFile loaded = TLineFile::Load("Words.Dat");
+    std::vector<std::string_view> lines = loaded.Lines();
+    lines.push_back("x");
+    SaveLines("Words.Dat", lines);
+}
+
+void AppendXAsLastLine() { AppendLastLine("Words.Dat", TLineFile::Load("Words.Dat"), "x"); }
+
+const std::string kFarNul = std::string(100'000, 'a') + "\r\n" + "\0b\0c\r\n"s;
+const std::string kLongTail = "\0"s + std::string(200'000, 'z') + "\r\n";
+
+const TNulRow kNulRows[] = {
+    {"save after a load", "a\r\nb\0c\r\nd\n"s, SaveLoadedLinesAndX, "a\r\nb\r\nx\r\n\0c\r\nd\n"s},
+    {"last line added", "a\r\nb\0c\r\nd\n"s, AppendXAsLastLine, "a\r\nb\r\nx\r\n\0c\r\nd\n"s},
+    {"nul first", "\0a\r\n"s, [] { SaveLines("Words.Dat", {"x"}); }, "x\r\n\0a\r\n"s},
+    {"nul last", "a\r\n\0"s, AppendXAsLastLine, "a\r\nx\r\n\0"s},
+    {"nul after the first piece read", kFarNul, AppendXAsLastLine,
+     std::string(100'000, 'a') + "\r\nx\r\n" + "\0b\0c\r\n"s},
+    {"tail longer than a piece", kLongTail, [] { SaveLines("Words.Dat", {}); }, kLongTail},
+};
+
+TEST(SaveLines, KeepEveryByteFromTheFirstNulOnAfterTheLines) {
+    for (const TNulRow& row : kNulRows) {
+        testing::TTempFolder folder;
+        folder.WriteBytes("Words.Dat", row.before);
+        row.write();
+        EXPECT_EQ(folder.ReadBytes("Words.Dat"), row.after) << row.name;
+    }
+}
+
+// A path that names no regular file is an error at once for every way of
+// reading or writing it, and stays what it was; nothing waits on a FIFO
+// that no one writes into or reads from.
+TEST(LineFile, APathThatNamesNoRegularFileFailsAtOnceAndStaysAsItWas) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*make)(const char* path);
+    } kinds[] = {
+        {"fifo", [](const char* path) { ASSERT_EQ(::mkfifo(path, 0644), 0); }},
+        {"folder", [](const char* path) { fs::create_directory(path); }},
+        {"socket",
+         [](const char* path) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);  // the socket file stays
+         }},
+        {"link to a device", [](const char* path) { fs::create_symlink("/dev/null", path); }},
+    };
+    const struct {
+        const char* name;
+        void (*use)();
+        const char* message;
+    } uses[] = {
+        {"load", [] { TLineFile::Load("Txt.Dat"); }, "Cannot open file \"Txt.Dat\""},
+        {"check before an append", [] { FileEndsCanonically("Txt.Dat"); }, "Cannot open file \"Txt.Dat\""},
+        {"save", [] { SaveLines("Txt.Dat", {"a"}); }, "Cannot create file \"Txt.Dat\""},
+        {"append", [] { AppendLines("Txt.Dat", {"a"}); }, "Cannot create file \"Txt.Dat\""},
+        {"last line added", [] { AppendLastLine("Txt.Dat", TLineFile::FromText("a\r\n"), "b"); },
+         "Cannot create file \"Txt.Dat\""},
+    };
+    for (const auto& kind : kinds) {
+        testing::TTempFolder folder;
+        kind.make("Txt.Dat");
+        const fs::file_type type = fs::symlink_status("Txt.Dat").type();
+        for (const auto& use : uses) {
+            try {
+                use.use();
+                ADD_FAILURE() << kind.name << ", " << use.name << ": no error";
+            } catch (const EPlatformError& error) {
+                EXPECT_STREQ(error.what(), use.message) << kind.name << ", " << use.name;
+            }
+            EXPECT_EQ(fs::symlink_status("Txt.Dat").type(), type) << kind.name << ", " << use.name;
+        }
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path())) ++entries;
+        EXPECT_EQ(entries, 1) << kind.name << ": no temporary file is left behind";
+    }
 }
 
 TEST(SaveLines, FailureRaisesAnErrorNamingTheFileAndCreatesNothing) {

@@ -1,6 +1,7 @@
-// The picture control and the read-only memo load their files from "\" paths
-// and keep what they showed when a file fails.
+// The picture control and the read-only memo load their files from "\" paths,
+// regular files only, and keep what they showed when a file fails.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -38,22 +39,25 @@ TEST(Image, LoadsAWindowsBitmapFromABackslashPathWithoutRegardToCaseAndStretches
     EXPECT_TRUE(image.hasScaledContents());
 }
 
-TEST(Image, AMissingOrBrokenFileFailsNamingItAndKeepsThePicture) {
+TEST(Image, AMissingBrokenOrNoRegularFileFailsNamingItAndKeepsThePicture) {
     testing::TTempFolder folder;
     folder.WriteBytes("Images/Foto.bmp", BitmapBytes(4, 3));
     TImage image;
     image.LoadBitmap("Images\\Foto.bmp");
     const struct {
-        const char* bytes;  // null: missing
+        const char* bytes;  // null: no file of that name
+        bool fifo;          // a FIFO that no one writes into, instead
         const char* message;
-    } cases[] = {{nullptr, "Cannot open file \"Images\\Foto.bmp\""},
-                 {"BM not a bitmap", "Bitmap image \"Images\\Foto.bmp\" is not valid"},
-                 {"", "Bitmap image \"Images\\Foto.bmp\" is not valid"}};
+    } cases[] = {{nullptr, false, "Cannot open file \"Images\\Foto.bmp\""},
+                 {nullptr, true, "Cannot open file \"Images\\Foto.bmp\""},
+                 {"BM not a bitmap", false, "Bitmap image \"Images\\Foto.bmp\" is not valid"},
+                 {"", false, "Bitmap image \"Images\\Foto.bmp\" is not valid"}};
     for (const auto& c : cases) {
-        if (c.bytes)
-            folder.WriteBytes("Images/Foto.bmp", c.bytes);
-        else
-            std::filesystem::remove(folder.Path() / "Images/Foto.bmp");
+        std::filesystem::remove(folder.Path() / "Images/Foto.bmp");
+        if (c.bytes) folder.WriteBytes("Images/Foto.bmp", c.bytes);
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo("Images/Foto.bmp", 0644), 0);
+        }
         try {
             image.LoadBitmap("Images\\Foto.bmp");
             ADD_FAILURE() << c.message;
@@ -82,6 +86,10 @@ TEST(Memo, ShowsACp1251FileReadOnlyWithBothScrollBarsAndKeepsItsTextWhenTheFileI
     EXPECT_THAT(memo.Lines(), ElementsAre(Utf8ToCp1251("Новое")));
 
     std::filesystem::remove(folder.Path() / "ReadMe.Txt");
+    EXPECT_THROW(memo.LoadFromFile("ReadMe.Txt"), EFileOpenError);
+    EXPECT_THAT(memo.Lines(), ElementsAre(Utf8ToCp1251("Новое")));
+
+    ASSERT_EQ(::mkfifo("ReadMe.Txt", 0644), 0);  // no one writes into it: an error, not a wait
     EXPECT_THROW(memo.LoadFromFile("ReadMe.Txt"), EFileOpenError);
     EXPECT_THAT(memo.Lines(), ElementsAre(Utf8ToCp1251("Новое")));
 }

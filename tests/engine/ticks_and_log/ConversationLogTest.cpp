@@ -125,20 +125,20 @@ TEST_F(TLogTest, EndsEveryOldLineWithCrLf) {
         const char* name;
         std::string old;
         std::string kept;
+        std::string fromNul;  // no part of any line: it stays after the entry
     };
     const Row rows[] = {
-        {"cr lf", "a\r\nb\r\n", "a\r\nb\r\n"},
-        {"empty file", "", ""},
-        {"lone lf", "a\nb\n", "a\r\nb\r\n"},
-        {"last line without an end", "a\r\nb", "a\r\nb\r\n"},
-        {"lone cr", "a\rb\r\n", "a\r\nb\r\n"},
-        // Bytes after a NUL are no part of any line and are not kept.
-        {"nul", std::string("a\r\n\0rest\r\n", 10), "a\r\n"},
+        {"cr lf", "a\r\nb\r\n", "a\r\nb\r\n", ""},
+        {"empty file", "", "", ""},
+        {"lone lf", "a\nb\n", "a\r\nb\r\n", ""},
+        {"last line without an end", "a\r\nb", "a\r\nb\r\n", ""},
+        {"lone cr", "a\rb\r\n", "a\r\nb\r\n", ""},
+        {"nul", std::string("a\r\n\0rest\r\n", 10), "a\r\n", std::string("\0rest\r\n", 7)},
     };
     for (const Row& row : rows) {
         folder.WriteBytes("Base/Log.dat", row.old);
         engine.WriteLogTrailer();
-        EXPECT_EQ(folder.ReadBytes("Base/Log.dat"), row.kept + Stored({"", "", kEnd, kRule})) << row.name;
+        EXPECT_EQ(folder.ReadBytes("Base/Log.dat"), row.kept + Stored({"", "", kEnd, kRule}) + row.fromNul) << row.name;
     }
 }
 
