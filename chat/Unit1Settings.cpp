@@ -5,6 +5,7 @@
 
 #include "platform/ui/HintTiming.h"
 #include "chat/Unit1.h"
+#include "engine/BaseFiles.h"
 #include "platform/IntegerConversion.h"
 #include "platform/LineFile.h"
 #include "platform/ui/ColourNumber.h"
@@ -72,7 +73,7 @@ void TForm1::FormCreate() {
     SetHintColour(kHintColour);
     // No one reads this copy: a missing or unreadable base is reported here,
     // before the settings.
-    TLineFile::Load("Base\\Words.dat");
+    TLineFile::Load(kKnowledgeBaseFileAtStart);
     ConfigFile.Load();
     ApplySettings();
     // Only when everything before has succeeded.

@@ -2,20 +2,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/BaseFiles.h"
 #include "engine/DialogueEngine.h"
 #include "engine/KnowledgeLine.h"
 #include "platform/LineFile.h"
 
 namespace kolvar {
 namespace {
-
-const std::string kKnowledgeBase = "Base\\Words.Dat";
-
-// Every list the program says phrases from.
-constexpr std::string_view kPhraseLists[] = {
-    "Base\\AI.Dat",     "Base\\Begin.Dat", "Base\\CPUpvt.Dat", "Base\\BigString.Dat", "Base\\Pause.Dat",
-    "Base\\Povtor.Dat", "Base\\W1.Dat",    "Base\\W2.Dat",     "Base\\X.Dat",
-};
 
 // Each ";" ends an answer and each "|" opens a follow-up: one phrase the program can say.
 int AnswerAndFollowUpMarks(std::string_view line) {
@@ -28,7 +21,7 @@ int AnswerAndFollowUpMarks(std::string_view line) {
 
 void TDialogueEngine::CountBase() {
     shell_.ShowLoadingState(true);
-    const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBase);
+    const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBaseFile);
     const int branches = static_cast<int>(std::count_if(base->Lines().begin(), base->Lines().end(),
                                                          [](std::string_view line) { return !IsMainLine(line); }));
     // Every other line is a main line, an empty one included.
@@ -37,11 +30,11 @@ void TDialogueEngine::CountBase() {
 }
 
 void TDialogueEngine::CountExpressions() {
-    const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBase);
+    const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBaseFile);
     const int incoming = static_cast<int>(base->Count());
     shell_.ShowExpressionCounts(TExpressionItem::Incoming, incoming);
     int outgoing = 0;
-    for (std::string_view list : kPhraseLists) outgoing += static_cast<int>(files_.Load(list)->Count());
+    for (std::string_view list : kCountedPhraseLists) outgoing += static_cast<int>(files_.Load(list)->Count());
     // The first line's marks are not counted.
     for (std::size_t i = 1; i < base->Count(); ++i) outgoing += AnswerAndFollowUpMarks(base->Lines()[i]);
     shell_.ShowExpressionCounts(TExpressionItem::Outgoing, outgoing);

@@ -10,7 +10,6 @@
 namespace kolvar {
 namespace {
 
-const std::string kKnowledgeBase = "Base\\Words.dat";
 
 const std::string kRule(53, '=');
 const std::string kHeaderOpening = Utf8ToCp1251("Начало диалога: Дата - ");
@@ -32,7 +31,7 @@ void TDialogueEngine::WriteLogHeader() {
     // Built whole before it joins the buffer: a header that fails on a missing
     // base leaves nothing behind for the retry to repeat.
     std::vector<std::string> header = {kRule, DatedLine(clock_, kHeaderOpening)};
-    header.push_back(kCountOpening + std::to_string(files_.Load(kKnowledgeBase)->Count()));
+    header.push_back(kCountOpening + std::to_string(files_.Load(kKnowledgeBaseFileAtStart)->Count()));
     header.emplace_back();
     log_.insert(log_.end(), header.begin(), header.end());
 }

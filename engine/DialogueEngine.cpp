@@ -1,5 +1,6 @@
 #include "engine/DialogueEngine.h"
 
+#include "engine/BaseFiles.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/LineFile.h"
@@ -8,8 +9,6 @@ namespace kolvar {
 namespace {
 
 bool IsLowerRussianLetter(unsigned char c) { return c >= 0xE0 || c == 0xB8; }
-
-const std::string kRepeatRemarks = "Base\\CPUpvt.dat";
 
 // "[" + time + "] " + speaker + phrase, built by appending: GCC 12 at -O3
 // warns falsely (-Wrestrict) on a literal + std::string.
@@ -59,7 +58,7 @@ void TDialogueEngine::OutputCpuPhrase(const std::string& phrase) {
 
 std::string TDialogueEngine::ApplyRepeatGuard(const std::string& phrase) {
     if (!EqualIgnoringCase(phrase, state_.LastCpuPhrase)) return phrase;
-    return phrase + "     " + PickLine(kRepeatRemarks);
+    return phrase + "     " + PickLine(kRepeatRemarksFile);
 }
 
 std::string TDialogueEngine::PickLine(std::string_view path, int firstIndex) {

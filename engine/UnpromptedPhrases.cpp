@@ -1,15 +1,13 @@
 // Phrases the engine says on its own at the ticks of the window's timers:
 // silence phrases, remarks, greetings and follow-ups. None is an answer, so
 // none reaches the exchange file or becomes LastCpuPhrase.
+#include "engine/BaseFiles.h"
 #include "engine/DialogueEngine.h"
 #include "platform/LineFile.h"
 
 namespace kolvar {
 namespace {
 
-const std::string kSilencePhrases = "Base\\Pause.Dat";
-const std::string kRemarks = "Base\\AI.dat";
-const std::string kGreetings = "Base\\Begin.dat";
 
 constexpr int kShortestSilence = 90;
 constexpr int kLongestSilence = 120;
@@ -37,7 +35,7 @@ void TDialogueEngine::SilenceTick() {
     const int limit = random_.Draw(kShortestSilence, kLongestSilence);
     ++state_.SilenceTicks;
     if (state_.SilenceTicks < limit) return;
-    state_.CpuPhrase = PickLine(kSilencePhrases);
+    state_.CpuPhrase = PickLine(kSilencePhrasesFile);
     state_.CpuPhrase = ApplyRepeatGuard(state_.CpuPhrase);
     // The sound comes last here, unlike an answer's.
     shell_.ShowCpuLine(state_.CpuPhrase);
@@ -50,7 +48,7 @@ void TDialogueEngine::RemarkTick() {
     AddToDelayCounter(state_.DelayCounter, kRemarkStep);
     if (state_.DelayCounter != kRemarkDue) return;
     shell_.SetBusyCursor(true);
-    state_.CpuPhrase = PickLine(kRemarks, 1);  // line 0 is never a remark
+    state_.CpuPhrase = PickLine(kRemarksFile, 1);  // line 0 is never a remark
     state_.CpuPhrase = ApplyRepeatGuard(state_.CpuPhrase);
     OutputCpuPhrase(state_.CpuPhrase);
     shell_.SetBusyCursor(false);
@@ -61,7 +59,7 @@ void TDialogueEngine::RemarkTick() {
 void TDialogueEngine::SayGreeting() {
     random_.Reseed();
     if (random_.Draw(1, 3) != 1) return;
-    const std::shared_ptr<const TLineFile> greetingsKept = files_.Load(kGreetings);
+    const std::shared_ptr<const TLineFile> greetingsKept = files_.Load(kGreetingsFile);
     const TLineFile& greetings = *greetingsKept;
     shell_.SetBusyCursor(true);
     // An empty list leaves an empty range, which the draw refuses.

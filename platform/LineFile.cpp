@@ -254,6 +254,8 @@ void ReplaceLines(const fs::path& named, std::string_view path, const std::vecto
     // may still keep that.
     if (exists && ::fchown(fd.Get(), old.st_uid, old.st_gid) != 0 &&
         ::fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither: the new file stays ours and our group's. That is no reason
+        // to fail the save, so the result is looked at only to say so.
     }
     bool ok = ::fchmod(fd.Get(), mode) == 0;
     std::string chunk;
