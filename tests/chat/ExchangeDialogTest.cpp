@@ -268,6 +268,7 @@ TEST_F(ExchangeDialog, OkNeverCostsConfigIniAnything) {
 TEST_F(ExchangeDialog, OkFromACopyThatWasNeverLoadedKeepsTheFilesOtherLines) {
     RemoveFile("Base/Words.Dat");  // the creation handler stops before Config.ini
     TForm2& dialog = Opened();
+    EXPECT_EQ(errors_->Shown(), std::vector<std::string>{"Cannot open file \"Base\\Words.dat\""});
     EXPECT_EQ(dialog.Edit1->Text(), "");
     dialog.Edit1->SetText("Shared.Dat");
     dialog.Button1->Click();

@@ -97,6 +97,7 @@ TEST_F(ErrorGuard, StandardErrorGetsTheMessageInUtf8) {
     CaptureStderr();
     RunGuarded("N38", [&] { throw EPlatformError(message); });
     EXPECT_EQ(GetCapturedStderr(), "N38: Файл не найден\n");
+    EXPECT_EQ(errors_->Shown(), Strings{"Cannot open file \"Base\\W1.Dat\""}) << "the first box is still on screen";
 }
 
 TEST_F(ErrorGuard, AFailureInANestedGuardedRunEndsTheOuterHandlerToo) {
@@ -175,6 +176,7 @@ TEST_F(ErrorGuard, AStartErrorOpensTheMessageBoxAndWaitsUntilItIsClosed) {
 
 TEST_F(ErrorGuard, ReplacingTheSinkForgetsEarlierFailures) {
     RunGuarded("T3", kFailsToOpenW1);
+    EXPECT_EQ(errors_->Shown().size(), 1u);
     auto fresh = std::make_shared<testing::TRecordingErrorSink>();
     SetErrorSink(fresh);
     RunGuarded("T3", kFailsToOpenW1);

@@ -1,5 +1,6 @@
 #include "tests/support/qt/RecordingErrorSink.h"
 
+#include "platform/Cp1251.h"
 #include "platform/ui/ErrorGuard.h"
 
 namespace kolvar::testing {
@@ -16,6 +17,9 @@ void TRecordingErrorSink::CloseMessage() {
 
 void TGuardedTest::SetUp() { SetErrorSink(errors_); }
 
-void TGuardedTest::TearDown() { SetErrorSink(nullptr); }
+void TGuardedTest::TearDown() {
+    SetErrorSink(nullptr);
+    for (const std::string& message : errors_->Unseen()) ADD_FAILURE() << "an error box nobody expected: " << Cp1251ToUtf8(message);
+}
 
 }  // namespace kolvar::testing
