@@ -87,8 +87,9 @@ TForm3::TForm3(TForm1& form1) : TAuxiliaryWindow(TAuxiliaryFrame::Dialog), form1
     setTabOrder(Button2, Memo1);
 
     OnCloseCommand([this] { Button2Click(); });
-    resize(kClientWidth, kShortHeight);
+    resize(kClientWidth, TabControl1->height());
     geometry_ = std::make_unique<TWindowGeometry>(*this);
+    SetHeight(kShortHeight);
     RunGuarded("Form3", [this] { FormCreate(); });
 }
 

@@ -42,7 +42,8 @@ public:
     QFrame* TabControl2 = nullptr;
     TMemo* Memo1 = nullptr;  // the history
 
-    // The outer height, frame and title bar included.
+    // The outer height, the original frame and title bar included, whatever
+    // the window manager at hand draws around the box.
     int Height() const;
     void SetHeight(int height);
 

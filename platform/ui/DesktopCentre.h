@@ -1,6 +1,6 @@
 #pragma once
-// Places a top-level window, frame included, at the centre of the desktop
-// of its screen.
+// Places a top-level window at the centre of the desktop of its screen, with
+// the frame the window manager at hand draws around it, title bar included.
 #include <QWidget>
 
 namespace kolvar {

@@ -1,31 +1,30 @@
 #include "platform/ui/WindowGeometry.h"
 
-#include <QApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
+
+#include "platform/ui/OriginalFrame.h"
 
 namespace kolvar {
-namespace {
-
-// The frame's share of the outer size. A window that was never shown has no
-// frame yet: the frame of another shown window of the program stands in, as
-// the same window manager draws both.
-QSize FrameSize(const QWidget& window) {
-    auto frameOf = [](const QWidget& shown) { return shown.frameGeometry().size() - shown.geometry().size(); };
-    if (window.isVisible()) return frameOf(window);
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && other->isVisible() && other->isWindow()) return frameOf(*other);
-    return {0, 0};
-}
-
-}  // namespace
 
 TWindowGeometry::TWindowGeometry(QWidget& window) : window_(window) {
     window_.setFixedSize(window_.testAttribute(Qt::WA_Resized) ? window_.size() : window_.sizeHint());
 }
 
-QRect TWindowGeometry::Outer() const { return {window_.pos(), window_.size() + FrameSize(window_)}; }
+// The bar's one-row height, whatever the width: a window shrunk so far that
+// its menu wraps is cut off, and its size still reads back as it was set.
+int TWindowGeometry::MenuBarHeight() const {
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(&window_);
+    const QWidget* bar = mainWindow ? mainWindow->menuWidget() : nullptr;
+    return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
+QSize TWindowGeometry::ClientSize() const { return window_.size() - QSize(0, MenuBarHeight()); }
+
+QRect TWindowGeometry::Outer() const {
+    return {window_.pos(), ClientSize() + TOriginalFrame::Size(MenuBarHeight() > 0)};
+}
 
 void TWindowGeometry::SetLeft(int left) { window_.move(left, window_.y()); }
 
@@ -35,16 +34,19 @@ void TWindowGeometry::SetWidth(int width) { SetOuterSize({width, Outer().height(
 
 void TWindowGeometry::SetHeight(int height) { SetOuterSize({Outer().width(), height}); }
 
-QSize TWindowGeometry::SmallestSize() const { return QSize(1, 1) + FrameSize(window_); }
+QSize TWindowGeometry::SmallestSize() const { return QSize(1, 1) + TOriginalFrame::Size(MenuBarHeight() > 0); }
 
 void TWindowGeometry::SetOuterSize(QSize size) {
-    window_.setFixedSize(size.expandedTo(SmallestSize()) - FrameSize(window_));
+    const QSize client = size.expandedTo(SmallestSize()) - TOriginalFrame::Size(MenuBarHeight() > 0);
+    window_.setFixedSize(client + QSize(0, MenuBarHeight()));
 }
 
+// The desktop is filled by the real frame, so the client area is what the
+// window manager at hand leaves of it.
 void TWindowGeometry::Maximise() {
     if (!window_.isMaximized()) normal_ = Outer();
     const QRect desktop = window_.screen()->availableGeometry();
-    window_.setFixedSize(desktop.size() - FrameSize(window_));
+    window_.setFixedSize(desktop.size() - (window_.frameGeometry().size() - window_.size()));
     window_.move(desktop.topLeft());
     window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
 }

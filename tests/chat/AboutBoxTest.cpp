@@ -77,6 +77,19 @@ TEST_F(AboutBox, HistoryOpensAndClosesTheLowerPartAndGrowsOtherHeightsByOne) {
     EXPECT_THAT(Presses(box, 1), ElementsAre(327));
 }
 
+// The outer heights count the frame of the desktop the box was laid out on,
+// so its client area is the same under any window manager: the upper part
+// alone at 179, both parts at 327.
+TEST_F(AboutBox, ShowsItsUpperPartAloneAtTheShortHeightAndBothPartsAtTheTallOne) {
+    TForm3& box = Opened();
+    EXPECT_EQ(box.height(), 153);
+    EXPECT_EQ(box.TabControl1->geometry().bottom() + 1, box.height());
+    EXPECT_THAT(Presses(box, 1), ElementsAre(327));
+    EXPECT_EQ(box.height(), 301);
+    EXPECT_LT(box.TabControl2->geometry().bottom(), box.height());
+    EXPECT_EQ(box.width(), 377);
+}
+
 TEST_F(AboutBox, AHistoryEditedWhileShownIsReadAtTheNextPress) {
     TForm3& box = Opened();
     EXPECT_THAT(Presses(box, 1), ElementsAre(327));
@@ -103,6 +116,7 @@ TEST_F(AboutBox, AMissingOrBrokenPictureIsReportedOnceAtCreationAndTheBoxWorksWi
     } cases[] = {{nullptr, "Cannot open file \"Images\\Foto.bmp\""},
                  {"BM\x10\x00 broken", "Bitmap image \"Images\\Foto.bmp\" is not valid"}};
     Form().show();  // with its About box, made while the picture was there
+    TForm3* const madeAtStart = Form().Form3;
     for (const auto& c : cases) {
         errors_ = std::make_shared<TRecordingErrorSink>();
         SetErrorSink(errors_);
@@ -119,6 +133,7 @@ TEST_F(AboutBox, AMissingOrBrokenPictureIsReportedOnceAtCreationAndTheBoxWorksWi
         box.Button2->Click();
         EXPECT_TRUE(Form().isEnabled());
         EXPECT_EQ(errors_->Shown().size(), 1u) << c.message;
+        Form().Form3 = madeAtStart;  // before this box goes
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/SpinEdit.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/WindowGeometry.h"
 
 namespace kolvar::testing {
@@ -207,20 +208,30 @@ std::vector<int> PaneLayout(TForm1& form) {
             form.Cancel->x(),          form.Input->width()};
 }
 
+// The bottom of the input row's frame against the top of the status bar.
+int InputRowAboveStatusBar(TForm1& form) {
+    const QPoint rowBottom = form.TabControl2->mapTo(&form, QPoint(0, form.TabControl2->height()));
+    return form.SB1->geometry().top() - rowBottom.y();
+}
+
 TEST_F(Appearance, FullScreenFollowsTheMaximisedWindowAndNormalRestoresEveryValue) {
     TForm1& form = Form();
     form.show();
     const QRect normal = form.Geometry().Outer();
     const QRect input = form.Input->geometry();
+    EXPECT_EQ(InputRowAboveStatusBar(form), 0);
 
     form.N40->Click();
     EXPECT_TRUE(form.N40->Checked());
     EXPECT_EQ(form.N40->Caption(), "Normal");
+    EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
+    // W and H count the frame and menu bar the layout was made for, not the
+    // platform's: so the input row stands on the status bar.
     const QRect outer = form.Geometry().Outer();
-    EXPECT_EQ(outer, form.screen()->availableGeometry());
     const int w = outer.width(), h = outer.height();
     EXPECT_EQ(PaneLayout(form), (std::vector<int>{w - 4, h - 92, w - 11, h - 101, w - 5, h - 93, w - 93, w - 136,
                                                   w - 163, w - 167}));
+    EXPECT_EQ(InputRowAboveStatusBar(form), 0);
     EXPECT_EQ(form.centralWidget()->width(), form.width());  // the client grew with the window
 
     form.N40->Click();
@@ -230,6 +241,7 @@ TEST_F(Appearance, FullScreenFollowsTheMaximisedWindowAndNormalRestoresEveryValu
     EXPECT_EQ(PaneLayout(form), (std::vector<int>{588, 313, 581, 305, 585, 312, 496, 453, 426, 422}));
     EXPECT_EQ(form.Input->pos(), input.topLeft());
     EXPECT_EQ(form.Speak->size(), QSize(86, 22));
+    EXPECT_EQ(InputRowAboveStatusBar(form), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 #include <functional>
@@ -180,9 +181,11 @@ protected:
 TEST_F(LeaveEffect, CreepsShrinksSoundsFromTick10AndExitsAtTick80BeforeItsMove) {
     TForm1& form = ShownForm();
     const QRect start = form.Geometry().Outer();
+    EXPECT_EQ(start.size(), QSize(589, 405));  // the 587 x 361 client area in the frame it was laid out in
     Tick(form, 9);
     EXPECT_EQ(Plays(sound_.played, "Close.wav"), 0);
     EXPECT_EQ(form.Geometry().Outer(), QRect(start.left() - 27, start.top() - 18, start.width() - 90, start.height() - 72));
+    EXPECT_EQ(form.size() - QSize(0, form.menuBar()->height()), QSize(587 - 90, 361 - 72));
     Tick(form, 1);
     EXPECT_EQ(Plays(sound_.played, "Close.wav"), 1);
     Tick(form, 69);
