@@ -12,11 +12,11 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowGeometry.h"
+#include "settings/ConfigLayout.h"
 
 namespace kolvar {
 namespace {
 
-constexpr int kStartEffectLine = 3;  // "Sound effect"
 constexpr int kFewestJumps = 125;
 constexpr int kMostJumps = 250;
 constexpr int kNearestJump = 95;
@@ -35,7 +35,7 @@ constexpr int kLeaveStepLower = 8;
 bool TForm1::StartEffectSwitchedOff() {
     if (startEffectUnreadable_) return true;
     startEffectUnreadable_ = true;
-    const std::string value = ConfigFile.ValueAtLine(kStartEffectLine);
+    const std::string value = ConfigFile.ValueAtLine(config_line::kSoundEffect.number);
     startEffectUnreadable_ = false;
     return UpperCase(value) == "NO";
 }
