@@ -103,9 +103,11 @@ double MinimalRereadSeconds() {
     const int fd = ::open("Base/Words.Dat", O_RDONLY | O_CLOEXEC);
     struct stat info {};
     ::fstat(fd, &info);
-    if (kept.size() < static_cast<std::size_t>(info.st_size) + 1) kept.resize(static_cast<std::size_t>(info.st_size) + 1);
+    if (kept.size() < static_cast<std::size_t>(info.st_size) + 1)
+        kept.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t used = 0;
-    for (ssize_t got; (got = ::read(fd, kept.data() + used, kept.size() - used)) > 0;) used += static_cast<std::size_t>(got);
+    for (ssize_t got; (got = ::read(fd, kept.data() + used, kept.size() - used)) > 0;)
+        used += static_cast<std::size_t>(got);
     ::close(fd);
     std::size_t lines = 0;
     for (const char* p = kept.data(); (p = static_cast<const char*>(std::memchr(p, '\n', kept.data() + used - p))); ++p)
@@ -123,7 +125,8 @@ std::string LowerCase(const std::string& text) {
 // The key's words, lower case, with `between` between them.
 std::string KeyPhrase(int line, const std::string& between) {
     std::string phrase = LowerCase(GeneratedKey(line));
-    for (std::size_t blank = phrase.find(' '); blank != std::string::npos; blank = phrase.find(' ', blank + between.size()))
+    for (std::size_t blank = phrase.find(' '); blank != std::string::npos;
+         blank = phrase.find(' ', blank + between.size()))
         phrase.replace(blank, 1, between);
     return phrase;
 }

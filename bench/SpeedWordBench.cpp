@@ -35,11 +35,13 @@ std::string WriteGeneratedDictionary() {
     static const testing::TTempFolder folder;
     const std::string path = (folder.Path() / "dictionary.dat").string();
     const TLineFile words = TLineFile::Load(kDelivered);
-    const std::array<std::string, 6> endings = {"", Utf8ToCp1251("ами"), Utf8ToCp1251("ого"),
-                                                Utf8ToCp1251("ость"), Utf8ToCp1251("ик"), Utf8ToCp1251("ище")};
+    const std::array<std::string, 6> endings = {
+        "", Utf8ToCp1251("ами"), Utf8ToCp1251("ого"), Utf8ToCp1251("ость"), Utf8ToCp1251("ик"), Utf8ToCp1251("ище")};
     std::string text;
     for (std::size_t i = 0; i < kGeneratedWords; ++i)
-        text.append(words.Lines()[i % words.Count()]).append(endings[i / words.Count() % endings.size()]).append("\r\n");
+        text.append(words.Lines()[i % words.Count()])
+            .append(endings[i / words.Count() % endings.size()])
+            .append("\r\n");
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

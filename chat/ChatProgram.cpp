@@ -4,17 +4,17 @@
 #include <exception>
 #include <memory>
 
-#include "platform/ui/DesktopCentre.h"
-#include "platform/ui/FontSubstitutions.h"
-#include "platform/ui/PlainMenuSeparators.h"
 #include "chat/SavedFiles.h"
 #include "chat/Unit1.h"
 #include "chat/Unit2.h"
 #include "chat/Unit3.h"
 #include "chat/Unit4.h"
-#include "platform/ui/ErrorGuard.h"
-#include "platform/ui/MessageBoxSink.h"
 #include "platform/LineFile.h"
+#include "platform/ui/DesktopCentre.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/FontSubstitutions.h"
+#include "platform/ui/MessageBoxSink.h"
+#include "platform/ui/PlainMenuSeparators.h"
 #include "platform/ui/Timer.h"
 
 namespace kolvar {

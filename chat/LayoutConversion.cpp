@@ -13,9 +13,9 @@ constexpr std::string_view kCyrillicLetters = "йцукенгшщзфывапр�
 
 // The other keys, typed and given, UTF-8.
 constexpr std::pair<const char*, const char*> kOtherKeys[] = {
-    {"`", "ё"}, {"~", "Ё"}, {"[", "х"}, {"{", "Х"}, {"]", "ъ"},  {"}", "Ъ"}, {";", "ж"},
-    {":", "Ж"}, {"\"", "Э"}, {"<", "б"}, {">", "ю"}, {"/", "."},  {"@", "\""}, {"#", "№"},
-    {"$", ";"}, {"^", ":"}, {"&", "?"}, {"\\", "\\"}, {"|", "/"},
+    {"`", "ё"}, {"~", "Ё"},  {"[", "х"}, {"{", "Х"},   {"]", "ъ"}, {"}", "Ъ"},  {";", "ж"},
+    {":", "Ж"}, {"\"", "Э"}, {"<", "б"}, {">", "ю"},   {"/", "."}, {"@", "\""}, {"#", "№"},
+    {"$", ";"}, {"^", ":"},  {"&", "?"}, {"\\", "\\"}, {"|", "/"},
 };
 
 const std::array<char, 256> kTable = [] {
@@ -27,8 +27,7 @@ const std::array<char, 256> kTable = [] {
         table[static_cast<unsigned char>(latin)] = cyrillic[i];
         table[static_cast<unsigned char>(UpperCase(latin))] = UpperCase(cyrillic[i]);
     }
-    for (const auto& [typed, given] : kOtherKeys)
-        table[static_cast<unsigned char>(typed[0])] = Utf8ToCp1251(given)[0];
+    for (const auto& [typed, given] : kOtherKeys) table[static_cast<unsigned char>(typed[0])] = Utf8ToCp1251(given)[0];
     return table;
 }();
 

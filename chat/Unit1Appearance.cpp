@@ -72,10 +72,18 @@ void SetLeft(QWidget& control, int left) { control.move(left, control.y()); }
 void TForm1::BuildAppearanceCommands() {
     FontDialog3.LimitToSize(kInputFontSize);
     const std::pair<TMenuItem*, void (TForm1::*)()> commands[] = {
-        {N6, &TForm1::N6Click},         {N21, &TForm1::N21Click},     {N16, &TForm1::N16Click},
-        {N9, &TForm1::N9Click},         {User1, &TForm1::User1Click}, {Cpu1, &TForm1::Cpu1Click},
-        {Mystring2, &TForm1::Mystring2Click}, {User2, &TForm1::User2Click}, {Cpu2, &TForm1::Cpu2Click},
-        {Mystring1, &TForm1::Mystring1Click}, {N13, &TForm1::N13Click},   {N40, &TForm1::N40Click},
+        {N6, &TForm1::N6Click},
+        {N21, &TForm1::N21Click},
+        {N16, &TForm1::N16Click},
+        {N9, &TForm1::N9Click},
+        {User1, &TForm1::User1Click},
+        {Cpu1, &TForm1::Cpu1Click},
+        {Mystring2, &TForm1::Mystring2Click},
+        {User2, &TForm1::User2Click},
+        {Cpu2, &TForm1::Cpu2Click},
+        {Mystring1, &TForm1::Mystring1Click},
+        {N13, &TForm1::N13Click},
+        {N40, &TForm1::N40Click},
     };
     for (const auto& [item, handler] : commands) item->OnClick([this, handler = handler] { (this->*handler)(); });
 }
@@ -154,7 +162,8 @@ void TForm1::Cpu2Click() {
 // size or colour.
 void TForm1::Mystring1Click() {
     N13->SetChecked(false);
-    FontDialog3.SetFont({InputFontPreset.name, kInputFontSize, InputFontPreset.style.bold, InputFontPreset.style.italic});
+    FontDialog3.SetFont(
+        {InputFontPreset.name, kInputFontSize, InputFontPreset.style.bold, InputFontPreset.style.italic});
     if (FontDialog3.Execute(this)) {
         InputFontPreset.name = FontDialog3.Font().name;
         SetFontName(*Input, InputFontPreset.name);

@@ -98,18 +98,18 @@ struct TTimerDesign {
 // first: the log header leads the log, and the pane it empties loses no
 // greeting of the start.
 constexpr TTimerDesign kTimers[] = {
-    {&TForm1::T12, "T12", 1, true, &TForm1::T12Timer},  // the log header, once
-    {&TForm1::T1, "T1", 1, true, &TForm1::T1Timer},  // window poll: enables the commands, keeps the focus on Input
-    {&TForm1::T2, "T2", 1000, true, &TForm1::T2Timer},  // silence counter: a phrase after 90 to 120 quiet ticks
-    {&TForm1::T3, "T3", 1, true, &TForm1::T3Timer},  // counts main and branch lines into the status bar, once
-    {&TForm1::T4, "T4", 1, false, &TForm1::T4Timer},  // leave effect, armed by an answer with the end mark
-    {&TForm1::T5, "T5", 1, true, &TForm1::T5Timer},  // input guard, one character a tick
-    {&TForm1::T6, "T6", 1, false, &TForm1::T6Timer},  // Cpu\Cpu: reads the exchange file, sends by Enter or timer
-    {&TForm1::T7, "T7", 1, true, &TForm1::T7Timer},  // start effect, then arms T10
-    {&TForm1::T8, "T8", 1000, true, &TForm1::T8Timer},  // base statistics into the menu captions, once
+    {&TForm1::T12, "T12", 1, true, &TForm1::T12Timer},   // the log header, once
+    {&TForm1::T1, "T1", 1, true, &TForm1::T1Timer},      // window poll: enables the commands, keeps the focus on Input
+    {&TForm1::T2, "T2", 1000, true, &TForm1::T2Timer},   // silence counter: a phrase after 90 to 120 quiet ticks
+    {&TForm1::T3, "T3", 1, true, &TForm1::T3Timer},      // counts main and branch lines into the status bar, once
+    {&TForm1::T4, "T4", 1, false, &TForm1::T4Timer},     // leave effect, armed by an answer with the end mark
+    {&TForm1::T5, "T5", 1, true, &TForm1::T5Timer},      // input guard, one character a tick
+    {&TForm1::T6, "T6", 1, false, &TForm1::T6Timer},     // Cpu\Cpu: reads the exchange file, sends by Enter or timer
+    {&TForm1::T7, "T7", 1, true, &TForm1::T7Timer},      // start effect, then arms T10
+    {&TForm1::T8, "T8", 1000, true, &TForm1::T8Timer},   // base statistics into the menu captions, once
     {&TForm1::T9, "T9", 1000, false, &TForm1::T9Timer},  // a remark from "Base\AI.dat"
-    {&TForm1::T10, "T10", 1, true, &TForm1::T10Timer},  // a greeting one time in three, once
-    {&TForm1::T11, "T11", 1, true, &TForm1::T11Timer},  // Speed Word lookup of the word being typed
+    {&TForm1::T10, "T10", 1, true, &TForm1::T10Timer},   // a greeting one time in three, once
+    {&TForm1::T11, "T11", 1, true, &TForm1::T11Timer},   // Speed Word lookup of the word being typed
     {&TForm1::T13, "T13", 1, false, &TForm1::T13Timer},  // the follow-up of the last answer
 };
 

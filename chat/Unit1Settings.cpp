@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/ui/HintTiming.h"
 #include "chat/Unit1.h"
 #include "engine/BaseFiles.h"
 #include "platform/IntegerConversion.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ColourNumber.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/HintTiming.h"
 #include "platform/ui/KeyHook.h"
 #include "platform/ui/LineStyle.h"
 #include "platform/ui/SpeedButton.h"

@@ -66,8 +66,8 @@ void TForm1::ShowLoadingState(bool on) {
 }
 
 void TForm1::ShowBaseCounts(int mainLines, int branchLines) {
-    SB1->SetPanelText(1, kBaseCountsOpening + std::to_string(mainLines) + kBranchCountsOpening +
-                             std::to_string(branchLines) + "]");
+    SB1->SetPanelText(
+        1, kBaseCountsOpening + std::to_string(mainLines) + kBranchCountsOpening + std::to_string(branchLines) + "]");
 }
 
 void TForm1::ShowExpressionCounts(TExpressionItem item, int count) {
@@ -79,9 +79,7 @@ void TForm1::ClearDialoguePane() { RE1->Clear(); }
 
 void TForm1::CloseMainWindow() { close(); }
 
-TDialogueMode TForm1::DialogueMode() const {
-    return Cpu31->Checked() ? TDialogueMode::CpuCpu : TDialogueMode::CpuUser;
-}
+TDialogueMode TForm1::DialogueMode() const { return Cpu31->Checked() ? TDialogueMode::CpuCpu : TDialogueMode::CpuUser; }
 
 std::string TForm1::InputText() const { return Input->Text(); }
 

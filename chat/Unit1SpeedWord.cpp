@@ -57,8 +57,7 @@ void TForm1::T11Timer() {
         return;
     }
     const std::size_t separator = text.find_last_of(kWordSeparators);
-    const std::string_view word =
-        std::string_view(text).substr(separator == std::string::npos ? 0 : separator + 1);
+    const std::string_view word = std::string_view(text).substr(separator == std::string::npos ? 0 : separator + 1);
     const auto found = SpeedWord.Find(word, static_cast<std::size_t>(SpeedWordIndex + 1));
     if (!found) {
         WordCompletion.clear();

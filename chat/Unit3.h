@@ -33,10 +33,10 @@ public:
 
     QFrame* TabControl1 = nullptr;
     QFrame* Bevel1 = nullptr;
-    QLabel* Label2 = nullptr;  // "АВТОР ПРОДУКТА:"
-    TImage* Inform = nullptr;  // the author's picture
-    QLabel* Label1 = nullptr;  // the development facts
-    QLabel* Label3 = nullptr;  // the contact line
+    QLabel* Label2 = nullptr;        // "АВТОР ПРОДУКТА:"
+    TImage* Inform = nullptr;        // the author's picture
+    QLabel* Label1 = nullptr;        // the development facts
+    QLabel* Label3 = nullptr;        // the contact line
     TPushButton* Button1 = nullptr;  // "История"
     TPushButton* Button2 = nullptr;  // "Закрыть"
     QFrame* TabControl2 = nullptr;

@@ -27,7 +27,7 @@ struct TCharacterKeyDesign {
     TKeyGroup group;
     int left;
     int top;
-    const char* character;        // UTF-8, one character: a letter key's is its capital
+    const char* character;          // UTF-8, one character: a letter key's is its capital
     const char* caption = nullptr;  // when it is not the character itself
 };
 

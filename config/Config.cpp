@@ -55,7 +55,10 @@ struct TFontProperty {
 
 constexpr TFontProperty kFontProperties[] = {
     {"Font", &TFontKind::font, [](const TFontChoice& font) { return font.name; }},
-    {"Style", &TFontKind::style, [](const TFontChoice& font) { return std::string(StyleTextOf({font.bold, font.italic})); }},
+    {"Style", &TFontKind::style,
+     [](const TFontChoice& font) {
+         return std::string(StyleTextOf({font.bold, font.italic}));
+     }},
     {"Size", &TFontKind::size, [](const TFontChoice& font) { return std::to_string(font.size); }},
 };
 

@@ -60,8 +60,7 @@ bool TDialogueEngine::ChooseAnswer(std::size_t rawLength) {
 }
 
 void TDialogueEngine::PickGenericReply(const TLineFile& base, std::size_t rawLength, bool noLearning) {
-    const std::string_view repliesPath =
-        state_.UserPhrase.back() == '?' ? kQuestionRepliesFile : kStatementRepliesFile;
+    const std::string_view repliesPath = state_.UserPhrase.back() == '?' ? kQuestionRepliesFile : kStatementRepliesFile;
     const std::shared_ptr<const TLineFile> replies = files_.Load(repliesPath);
     state_.CpuPhrase = PickLine(*replies);
     // A phrase holding a separator would forge lines of the files it joins.

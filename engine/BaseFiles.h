@@ -25,8 +25,8 @@ inline constexpr std::string_view kKnowledgeBaseFileAtStart = "Base\\Words.dat";
 
 // Every list the program says phrases from, as the outgoing count opens them.
 inline constexpr std::array<std::string_view, 9> kCountedPhraseLists = {
-    "Base\\AI.Dat",          "Base\\Begin.Dat",           "Base\\CPUpvt.Dat", kLongPhraseRepliesFile, kSilencePhrasesFile,
-    kRepeatRepliesFile,      kQuestionRepliesFile,        kStatementRepliesFile, kCensorRepliesFile,
+    "Base\\AI.Dat",     "Base\\Begin.Dat",    "Base\\CPUpvt.Dat",    kLongPhraseRepliesFile, kSilencePhrasesFile,
+    kRepeatRepliesFile, kQuestionRepliesFile, kStatementRepliesFile, kCensorRepliesFile,
 };
 
 // Those the engine replaces: learning, the censor's collection and the log.

@@ -23,7 +23,7 @@ void TDialogueEngine::CountBase() {
     shell_.ShowLoadingState(true);
     const std::shared_ptr<const TLineFile> base = files_.Load(kKnowledgeBaseFile);
     const int branches = static_cast<int>(std::count_if(base->Lines().begin(), base->Lines().end(),
-                                                         [](std::string_view line) { return !IsMainLine(line); }));
+                                                        [](std::string_view line) { return !IsMainLine(line); }));
     // Every other line is a main line, an empty one included.
     shell_.ShowBaseCounts(static_cast<int>(base->Count()) - branches, branches);
     shell_.ShowLoadingState(false);

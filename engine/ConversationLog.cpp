@@ -10,7 +10,6 @@
 namespace kolvar {
 namespace {
 
-
 const std::string kRule(53, '=');
 const std::string kHeaderOpening = Utf8ToCp1251("Начало диалога: Дата - ");
 const std::string kTrailerOpening = Utf8ToCp1251("Конец диалога: Дата - ");

@@ -31,8 +31,10 @@ std::string TDialogueEngine::NormalizePhrase(const std::string& phrase) {
     if (result.empty()) return result;
     if (IsLowerRussianLetter(static_cast<unsigned char>(result.front()))) result.front() = UpperCase(result.front());
     char& last = result.back();
-    if (last == ',') last = '.';
-    else if (last != '.' && last != '!' && last != '?') result += '.';
+    if (last == ',')
+        last = '.';
+    else if (last != '.' && last != '!' && last != '?')
+        result += '.';
     return result;
 }
 

@@ -126,7 +126,9 @@ std::size_t TUpperPhrase::ScanFrom(std::string_view pattern, std::size_t from) c
 
 bool ScanPattern(const TUpperPhrase& phrase, std::string_view pattern) { return phrase.ScanFrom(pattern, 0) != npos; }
 
-bool ScanPattern(std::string_view phrase, std::string_view pattern) { return ScanPattern(TUpperPhrase(phrase), pattern); }
+bool ScanPattern(std::string_view phrase, std::string_view pattern) {
+    return ScanPattern(TUpperPhrase(phrase), pattern);
+}
 
 bool FitsWholeKey(const TUpperPhrase& phrase, std::string_view line) {
     return MayFit(phrase, line) && IsAnswerLine(line) && ScanPattern(phrase, KeyWithDepthMarks(line));

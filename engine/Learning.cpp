@@ -70,8 +70,8 @@ void TDialogueEngine::LearnAnswer(const TLineFile& base, std::string_view keyLin
     std::vector<std::string_view> lines = base.Lines();
     lines.push_back(keyLine);
     // Line 0 is never extended.
-    const auto found = std::find_if(lines.begin() + 1, lines.end(),
-                                    [&key](std::string_view line) { return HasLineKey(line, key); });
+    const auto found =
+        std::find_if(lines.begin() + 1, lines.end(), [&key](std::string_view line) { return HasLineKey(line, key); });
     if (found == lines.end()) return;
     const std::size_t index = static_cast<std::size_t>(found - lines.begin());
     state_.LineIndex = static_cast<int>(index);

@@ -8,7 +8,6 @@
 namespace kolvar {
 namespace {
 
-
 constexpr int kShortestSilence = 90;
 constexpr int kLongestSilence = 120;
 constexpr int kRemarkStep = 500;

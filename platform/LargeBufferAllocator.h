@@ -31,8 +31,10 @@ public:
     }
 
     void deallocate(T* memory, std::size_t count) noexcept {
-        if (count * sizeof(T) < kHugePage) ::operator delete(memory);
-        else std::free(memory);
+        if (count * sizeof(T) < kHugePage)
+            ::operator delete(memory);
+        else
+            std::free(memory);
     }
 
     // A buffer is grown only to be read into: its bytes are left as they are,
@@ -47,7 +49,9 @@ public:
     }
 
     template <typename U>
-    bool operator==(const TLargeBufferAllocator<U>&) const noexcept { return true; }
+    bool operator==(const TLargeBufferAllocator<U>&) const noexcept {
+        return true;
+    }
 
 private:
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;

@@ -96,7 +96,7 @@ void TLineFile::Reload(std::string_view path) {
     struct stat before {};
     const TFileDescriptor fd = OpenRegularFile(file, O_RDONLY, &before);
     if (!fd.IsOpen()) throw EFileOpenError(path);
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     if (!ReadToEnd(fd, static_cast<std::size_t>(before.st_size), buffer_)) throw EFileOpenError(path);
     // A writer that takes no lock (an editor) may have changed it meanwhile.

@@ -23,9 +23,12 @@ inline constexpr TConfigLine kSoundEffect{3, "Sound effect", TConfigValueForm::S
 inline constexpr TConfigLine kMainBackground{7, "Colour main background", TConfigValueForm::Colour};
 inline constexpr TConfigLine kOutputBackground{8, "Colour background fields output Strings", TConfigValueForm::Colour};
 inline constexpr TConfigLine kInputBackground{9, "Colour background fields input Strings", TConfigValueForm::Colour};
-inline constexpr TConfigLine kSpeakCaption{12, "Colour fonts push buttons on panels \"To speak\"", TConfigValueForm::Colour};
-inline constexpr TConfigLine kCancelCaption{13, "Colour fonts push buttons on panels \"Cansel\"", TConfigValueForm::Colour};
-inline constexpr TConfigLine kEnRusCaption{14, "Colour fonts push buttons on panels \"En/Rus\"", TConfigValueForm::Colour};
+inline constexpr TConfigLine kSpeakCaption{12, "Colour fonts push buttons on panels \"To speak\"",
+                                           TConfigValueForm::Colour};
+inline constexpr TConfigLine kCancelCaption{13, "Colour fonts push buttons on panels \"Cansel\"",
+                                            TConfigValueForm::Colour};
+inline constexpr TConfigLine kEnRusCaption{14, "Colour fonts push buttons on panels \"En/Rus\"",
+                                           TConfigValueForm::Colour};
 inline constexpr TConfigLine kUserLineColour{15, "Colour Strings \"User\"", TConfigValueForm::Colour};
 inline constexpr TConfigLine kCpuLineColour{16, "Colour Strings \"Cpu\"", TConfigValueForm::Colour};
 inline constexpr TConfigLine kInputTextColour{17, "Colour Strings \"My String\"", TConfigValueForm::Colour};
@@ -50,9 +53,10 @@ inline constexpr std::array<TConfigLine, kConfigLineCount> kConfigLayout = [] {
     std::array<TConfigLine, kConfigLineCount> layout{};
     for (int n = 1; n <= kConfigLineCount; ++n) layout[n - 1] = {n, {}, TConfigValueForm::Unused};
     for (const TConfigLine& line :
-         {kVisualEffect, kSoundEffect, kMainBackground, kOutputBackground, kInputBackground, kSpeakCaption,
-          kCancelCaption, kEnRusCaption, kUserLineColour, kCpuLineColour, kInputTextColour, kUserFont, kUserStyle,
-          kUserSize, kCpuFont, kCpuStyle, kCpuSize, kInputFont, kInputStyle, kInputSize, kAdres})
+         {kVisualEffect,  kSoundEffect,  kMainBackground, kOutputBackground, kInputBackground, kSpeakCaption,
+          kCancelCaption, kEnRusCaption, kUserLineColour, kCpuLineColour,    kInputTextColour, kUserFont,
+          kUserStyle,     kUserSize,     kCpuFont,        kCpuStyle,         kCpuSize,         kInputFont,
+          kInputStyle,    kInputSize,    kAdres})
         layout[line.number - 1] = line;
     return layout;
 }();

@@ -15,8 +15,8 @@ namespace kolvar {
 class TTimer;
 
 enum class TAuxiliaryFrame {
-    Dialog,            // title only
-    WithMinimiseBox,   // title and a minimise box
+    Dialog,           // title only
+    WithMinimiseBox,  // title and a minimise box
 };
 
 class TAuxiliaryWindow : public QWidget {

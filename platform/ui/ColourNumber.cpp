@@ -4,9 +4,7 @@
 
 namespace kolvar {
 
-QColor ColourFromNumber(int number) {
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
+QColor ColourFromNumber(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF); }
 
 int NumberFromColour(const QColor& colour) {
     const QColor rgb = colour.toRgb();

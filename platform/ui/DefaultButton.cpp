@@ -12,8 +12,7 @@ public:
     explicit TDefaultButtonKey(TPushButton& button) : QObject(&button), button_(button) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !IsPlainEnter(*static_cast<QKeyEvent*>(event)) ||
-            !button_.isEnabled())
+        if (event->type() != QEvent::KeyPress || !IsPlainEnter(*static_cast<QKeyEvent*>(event)) || !button_.isEnabled())
             return QObject::eventFilter(watched, event);
         button_.Click();
         return true;

@@ -70,7 +70,7 @@ void TDialoguePane::AppendLine(std::string_view cp1251) {
     }
     cursor.insertText(ToQString(cp1251), format);
     ++lines_;
-    moveCursor(QTextCursor::End);  // lays the document out to its end
+    moveCursor(QTextCursor::End);                                   // lays the document out to its end
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());  // down to the bottom margin too
 }
 

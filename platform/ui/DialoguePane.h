@@ -17,9 +17,9 @@ public:
     // The attributes of the selected text or, with nothing selected, of the
     // text inserted next. The text inserted next takes them in either case,
     // so a line appended after a change of the selection shows them too.
-    void SetSelColour(int colour);  // colour number
+    void SetSelColour(int colour);                     // colour number
     void SetSelFontName(std::string_view cp1251Name);  // at most its first 31 characters; "" keeps it
-    void SetSelSize(int points);  // below 1 keeps it
+    void SetSelSize(int points);                       // below 1 keeps it
     void SetSelStyle(bool bold, bool italic);
 
     // Appends the cp1251 text (one line, no line break in it) as the new last

@@ -71,9 +71,7 @@ void Report(TRunKind kind, std::string_view source, std::string_view message) {
 
 class TOutermostRun {
 public:
-    explicit TOutermostRun(int loopLevel) : outer_(State().activeLoopLevel) {
-        State().activeLoopLevel = loopLevel;
-    }
+    explicit TOutermostRun(int loopLevel) : outer_(State().activeLoopLevel) { State().activeLoopLevel = loopLevel; }
     ~TOutermostRun() { State().activeLoopLevel = outer_; }
     TOutermostRun(const TOutermostRun&) = delete;
     TOutermostRun& operator=(const TOutermostRun&) = delete;

@@ -10,9 +10,9 @@ namespace kolvar {
 inline constexpr std::size_t kLongestFontName = 31;
 
 struct TLineStyle {
-    int colour = 0;  // colour number
+    int colour = 0;                          // colour number
     std::string fontName = "MS Sans Serif";  // cp1251
-    int pointSize = 8;  // below 1 keeps the size at the pane's insertion point
+    int pointSize = 8;                       // below 1 keeps the size at the pane's insertion point
     bool bold = false;
     bool italic = false;
 };

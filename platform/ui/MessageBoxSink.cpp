@@ -25,8 +25,8 @@ QWidget* Owner() {
 }  // namespace
 
 void TMessageBoxSink::Show(std::string_view message, std::function<void()> closed) {
-    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                                ToQString(message), QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ToQString(message),
+                                QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

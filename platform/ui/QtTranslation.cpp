@@ -11,8 +11,7 @@ QTranslator* InstallQtRussian(const QString& folder) {
     if (translator->load("qtbase_ru", folder) && QCoreApplication::installTranslator(translator)) return translator;
     delete translator;
     std::cerr << QCoreApplication::applicationName().toStdString()
-              << ": Qt's own texts stay English: cannot load qtbase_ru.qm from " << folder.toStdString()
-              << std::endl;
+              << ": Qt's own texts stay English: cannot load qtbase_ru.qm from " << folder.toStdString() << std::endl;
     return nullptr;
 }
 

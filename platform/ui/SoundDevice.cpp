@@ -35,9 +35,7 @@ public:
 
 class TSilentDevice : public TSoundDevice {
 public:
-    std::unique_ptr<TSound> Open(const std::filesystem::path&) override {
-        return std::make_unique<TSilentSound>();
-    }
+    std::unique_ptr<TSound> Open(const std::filesystem::path&) override { return std::make_unique<TSilentSound>(); }
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ private:
 
     std::array<QLabel*, PanelCount> panels_{};
     std::array<std::string, PanelCount> texts_;  // cp1251, exactly as set
-    int narrowestGlyph_ = 1;  // in pixels, of the bar's font
+    int narrowestGlyph_ = 1;                     // in pixels, of the bar's font
 };
 
 }  // namespace kolvar

@@ -10,7 +10,6 @@
 #include "ChatWindowTest.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/ColourNumber.h"
-#include "tests/support/qt/ScriptedDialogUser.h"
 #include "platform/ui/DialoguePane.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MenuItem.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WindowGeometry.h"
+#include "tests/support/qt/ScriptedDialogUser.h"
 
 namespace kolvar::testing {
 namespace {
@@ -131,8 +131,7 @@ TEST_F(Appearance, LineFontsTakeTheNameOnOKAndSizeAndStyleEvenOnCancel) {
     form.Cpu2->Click();
     EXPECT_EQ(form.CpuLineStyle.fontName, "Courier New");
     EXPECT_TRUE(form.CpuLineStyle.bold && form.CpuLineStyle.italic);
-    EXPECT_THAT(User().FontPresets(),
-                ElementsAre(userFont, userFont, TFontChoice{"Courier New", 10, false, true}));
+    EXPECT_THAT(User().FontPresets(), ElementsAre(userFont, userFont, TFontChoice{"Courier New", 10, false, true}));
     EXPECT_THAT(User().FontSizeLimits(), ElementsAre(std::nullopt, std::nullopt, std::nullopt));
 }
 
@@ -172,8 +171,8 @@ TEST_F(Appearance, TheResetGoesBackToTheFirstValuesForThisRun) {
     EXPECT_TRUE(form.Input->font().bold());
     EXPECT_FALSE(form.Input->font().italic());
     EXPECT_EQ(form.Input->font().family(), input.family());
-    for (QWidget* button : {static_cast<QWidget*>(form.Speak), static_cast<QWidget*>(form.Cancel),
-                            static_cast<QWidget*>(form.EnRus)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(form.Speak), static_cast<QWidget*>(form.Cancel), static_cast<QWidget*>(form.EnRus)})
         EXPECT_EQ(ColourOf(*button, QPalette::ButtonText), 0);
     EXPECT_EQ(form.Form3->Height(), 179);
     EXPECT_TRUE(form.N40->Checked());  // full screen stays
@@ -203,8 +202,8 @@ TEST_F(Appearance, TheResetGoesBackToTheFirstValuesForThisRun) {
 
 // Every size and place full screen changes, in its table's order.
 std::vector<int> PaneLayout(TForm1& form) {
-    return {form.TabControl1->width(), form.TabControl1->height(), form.RE1->width(),  form.RE1->height(),
-            form.TabControl2->width(), form.TabControl2->y(),      form.Speak->x(),    form.EnRus->x(),
+    return {form.TabControl1->width(), form.TabControl1->height(), form.RE1->width(), form.RE1->height(),
+            form.TabControl2->width(), form.TabControl2->y(),      form.Speak->x(),   form.EnRus->x(),
             form.Cancel->x(),          form.Input->width()};
 }
 
@@ -229,8 +228,8 @@ TEST_F(Appearance, FullScreenFollowsTheMaximisedWindowAndNormalRestoresEveryValu
     // platform's: so the input row stands on the status bar.
     const QRect outer = form.Geometry().Outer();
     const int w = outer.width(), h = outer.height();
-    EXPECT_EQ(PaneLayout(form), (std::vector<int>{w - 4, h - 92, w - 11, h - 101, w - 5, h - 93, w - 93, w - 136,
-                                                  w - 163, w - 167}));
+    EXPECT_EQ(PaneLayout(form),
+              (std::vector<int>{w - 4, h - 92, w - 11, h - 101, w - 5, h - 93, w - 93, w - 136, w - 163, w - 167}));
     EXPECT_EQ(InputRowAboveStatusBar(form), 0);
     EXPECT_EQ(form.centralWidget()->width(), form.width());  // the client grew with the window
 

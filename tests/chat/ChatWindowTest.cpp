@@ -16,9 +16,9 @@ namespace {
 // A valid wave file of two silent samples.
 std::string ShortWave() {
     const unsigned char bytes[] = {
-        'R', 'I', 'F', 'F', 38, 0, 0, 0, 'W', 'A', 'V', 'E',                                  //
-        'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,  //
-        'd', 'a', 't', 'a', 2, 0, 0, 0, 0x80, 0x80,
+        'R', 'I', 'F', 'F', 38, 0, 0, 0, 'W',  'A',  'V', 'E',                                                  //
+        'f', 'm', 't', ' ', 16, 0, 0, 0, 1,    0,    1,   0,   0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,  //
+        'd', 'a', 't', 'a', 2,  0, 0, 0, 0x80, 0x80,
     };
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
@@ -27,10 +27,10 @@ std::string ShortWave() {
 
 std::string TChatWindowTest::TinyBitmap() {
     const unsigned char bytes[] = {
-        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                                       //
-        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,           //
-        0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                           //
-        0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0,                     //
+        'B',  'M',  70,  0, 0,    0,    0, 0, 0,   0, 54, 0, 0,   0,                                     //
+        40,   0,    0,   0, 2,    0,    0, 0, 2,   0, 0,  0, 1,   0,   24,  0, 0, 0, 0, 0, 16, 0, 0, 0,  //
+        0x13, 0x0B, 0,   0, 0x13, 0x0B, 0, 0, 0,   0, 0,  0, 0,   0,   0,   0,                           //
+        0,    0,    255, 0, 255,  0,    0, 0, 255, 0, 0,  0, 255, 255, 255, 0, 0, 0,                     //
     };
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
@@ -128,8 +128,8 @@ void TChatWindowTest::ScriptStartEffect(int jumps, int left, int top) {
 std::string TChatWindowTest::LineLook(int line) {
     const QTextBlock block = Form().RE1->document()->findBlockByNumber(line);
     const QTextCharFormat format = block.begin().fragment().charFormat();
-    return block.text().toStdString() + " | " + std::to_string(NumberFromColour(format.foreground().color())) +
-           " | " + format.fontFamilies().toStringList().value(0).toStdString() + " | " +
+    return block.text().toStdString() + " | " + std::to_string(NumberFromColour(format.foreground().color())) + " | " +
+           format.fontFamilies().toStringList().value(0).toStdString() + " | " +
            std::to_string(static_cast<int>(format.fontPointSize())) + " |" +
            (format.fontWeight() == QFont::Bold ? " bold" : "") + (format.fontItalic() ? " italic" : "");
 }

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/qt/RecordingErrorSink.h"
-#include "tests/support/qt/RecordingSoundDevice.h"
 #include "chat/Unit1.h"
 #include "chat/Unit2.h"
 #include "chat/Unit3.h"
@@ -15,6 +13,8 @@
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/qt/RecordingErrorSink.h"
+#include "tests/support/qt/RecordingSoundDevice.h"
 
 namespace kolvar::testing {
 

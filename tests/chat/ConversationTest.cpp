@@ -5,7 +5,6 @@
 
 #include <QTest>
 
-#include "tests/support/qt/ActiveWindow.h"
 #include "ChatWindowTest.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/DialoguePane.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/qt/ActiveWindow.h"
 
 namespace kolvar::testing {
 namespace {
@@ -80,7 +80,8 @@ TEST_F(Conversation, NewDialogueStartsAfreshAndKeepsThePendingTimers) {
     EXPECT_THAT(PaneLines(), IsEmpty());
     EXPECT_EQ(form.Input->Text(), "");
     EXPECT_EQ(LogSize(), 0u);  // the header too
-    for (TTimer* timer : {form.T3, form.T7, form.T10, form.T9}) EXPECT_TRUE(timer->Enabled()) << timer->objectName().toStdString();
+    for (TTimer* timer : {form.T3, form.T7, form.T10, form.T9})
+        EXPECT_TRUE(timer->Enabled()) << timer->objectName().toStdString();
 
     // The same phrase again is no repeat in the new dialogue.
     Say("привет");

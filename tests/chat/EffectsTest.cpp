@@ -93,9 +93,12 @@ TEST_F(StartEffect, JumpsAsOftenAndWhereTheDrawsSayThenReturnsToTheCentre) {
     // Draws below the least are thrown back: 124 jumps are too few.
     random_.Script({1, 124, 126});
     for (int jump = 0; jump < 126; ++jump) {
-        if (jump == 0) random_.Script({94, 95, 1, 105});  // left 95, top 105
-        else if (jump == 1) random_.Script({105, 95});
-        else random_.Script({100, 100});
+        if (jump == 0)
+            random_.Script({94, 95, 1, 105});  // left 95, top 105
+        else if (jump == 1)
+            random_.Script({105, 95});
+        else
+            random_.Script({100, 100});
     }
     struct TJump {
         QPoint at;
@@ -105,9 +108,9 @@ TEST_F(StartEffect, JumpsAsOftenAndWhereTheDrawsSayThenReturnsToTheCentre) {
     std::vector<TJump> jumps;
     {
         TWatch watch(form, QEvent::Move, [&] {
-            jumps.push_back({form.pos(), form.Input->isReadOnly(),
-                             form.N1->isEnabled() || form.N5->isEnabled() || form.N11->isEnabled() ||
-                                 form.N25->isEnabled()});
+            jumps.push_back(
+                {form.pos(), form.Input->isReadOnly(),
+                 form.N1->isEnabled() || form.N5->isEnabled() || form.N11->isEnabled() || form.N25->isEnabled()});
         });
         form.T7->Fire();
     }
@@ -184,7 +187,8 @@ TEST_F(LeaveEffect, CreepsShrinksSoundsFromTick10AndExitsAtTick80BeforeItsMove) 
     EXPECT_EQ(start.size(), QSize(589, 405));  // the 587 x 361 client area in the frame it was laid out in
     Tick(form, 9);
     EXPECT_EQ(Plays(sound_.played, "Close.wav"), 0);
-    EXPECT_EQ(form.Geometry().Outer(), QRect(start.left() - 27, start.top() - 18, start.width() - 90, start.height() - 72));
+    EXPECT_EQ(form.Geometry().Outer(),
+              QRect(start.left() - 27, start.top() - 18, start.width() - 90, start.height() - 72));
     EXPECT_EQ(form.size() - QSize(0, form.menuBar()->height()), QSize(587 - 90, 361 - 72));
     Tick(form, 1);
     EXPECT_EQ(Plays(sound_.played, "Close.wav"), 1);

@@ -49,7 +49,8 @@ TEST_F(ExchangeMode, EachModeCommandShowsItsTealServiceLineInTheFontOfTheLineBef
     form.Input->SetText("typed");
 
     form.Cpu31->Click();
-    EXPECT_EQ(LineLook(2), "Сервис:   // Режим диалога Cpu\\Cpu. | " + std::to_string(kTeal) + " | Courier New | 10 | italic");
+    EXPECT_EQ(LineLook(2),
+              "Сервис:   // Режим диалога Cpu\\Cpu. | " + std::to_string(kTeal) + " | Courier New | 10 | italic");
     EXPECT_EQ(form.RE1->LineCount(), 3);  // no empty line
     EXPECT_EQ(Panel2(), "Режим Cpu\\Cpu");
     EXPECT_FALSE(form.CpuUser1->Checked());
@@ -63,9 +64,11 @@ TEST_F(ExchangeMode, EachModeCommandShowsItsTealServiceLineInTheFontOfTheLineBef
     EXPECT_EQ(form.RE1->LineCount(), 4);
 
     form.CpuUser1->Click();
-    EXPECT_EQ(LineLook(4), "Сервис:   // Режим диалога Cpu\\User. | " + std::to_string(kTeal) + " | Courier New | 10 | italic");
-    EXPECT_THAT(PaneLines(), ElementsAre("Привет.", "Здравствуй!", "Сервис:   // Режим диалога Cpu\\Cpu.",
-                                         "Сервис:   // Режим диалога Cpu\\Cpu.", "Сервис:   // Режим диалога Cpu\\User.", ""));
+    EXPECT_EQ(LineLook(4),
+              "Сервис:   // Режим диалога Cpu\\User. | " + std::to_string(kTeal) + " | Courier New | 10 | italic");
+    EXPECT_THAT(PaneLines(),
+                ElementsAre("Привет.", "Здравствуй!", "Сервис:   // Режим диалога Cpu\\Cpu.",
+                            "Сервис:   // Режим диалога Cpu\\Cpu.", "Сервис:   // Режим диалога Cpu\\User.", ""));
     EXPECT_EQ(Panel2(), "Режим Cpu\\User");
     EXPECT_TRUE(form.CpuUser1->Checked());
     EXPECT_FALSE(form.Cpu31->Checked());
@@ -145,7 +148,7 @@ TEST_F(ExchangeMode, AFileThatCannotBeReadIsReportedOnceAndTheModeResumesByItsel
     errors_->CloseMessage();
     form.T6->Fire();
     EXPECT_EQ(errors_->Shown().size(), 1u);  // still failing: quiet
-    EXPECT_TRUE(form.Talk->isEnabled());  // the rest of the tick skipped
+    EXPECT_TRUE(form.Talk->isEnabled());     // the rest of the tick skipped
     EXPECT_EQ(form.T6->Interval(), 1);
     EXPECT_TRUE(form.T6->Enabled());
 

@@ -52,14 +52,13 @@ const TTarget kTargets[] = {
     {"6n", 24, [](TForm1& f) { return StyleText(f.CpuLineStyle.bold, f.CpuLineStyle.italic); }, "[]"},
     {"6o", 25, [](TForm1& f) { return std::to_string(f.CpuLineStyle.pointSize); }, "8"},
     {"6p", 27, [](TForm1& f) { return Cp1251ToUtf8(f.InputFontPreset.name); }, "MS Sans Serif"},
-    {"6q", 28, [](TForm1& f) { return StyleText(f.InputFontPreset.style.bold, f.InputFontPreset.style.italic); },
-     "[]"},
+    {"6q", 28, [](TForm1& f) { return StyleText(f.InputFontPreset.style.bold, f.InputFontPreset.style.italic); }, "[]"},
 };
 constexpr int kAllSteps = std::size(kTargets);
 
 struct TFormCreateCase {
     const char* name;
-    std::map<int, std::string> lines;  // replaced lines of the delivered Config.ini, from 1
+    std::map<int, std::string> lines;      // replaced lines of the delivered Config.ini, from 1
     std::optional<std::size_t> keptLines;  // the file cut to this many lines
     const char* missingFile;
     const char* error;  // the one message shown, or none
@@ -90,8 +89,8 @@ TEST_P(FormCreate, AppliesTheSettingsInOrderUntilAStepFails) {
         const TTarget& target = kTargets[step];
         const auto special = c.expected.find(target.step);
         const std::string expected = special != c.expected.end() ? special->second
-                                     : step < c.stepsDone       ? ValueOf(config[target.line - 1])
-                                                                : target.design;
+                                     : step < c.stepsDone        ? ValueOf(config[target.line - 1])
+                                                                 : target.design;
         EXPECT_EQ(target.read(form), expected) << "step " << target.step;
     }
 }
@@ -114,8 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "'12x' is not a valid integer value",
                         4,
                         {}},
-        TFormCreateCase{"TrailingBlank", {{7, "Colour main background=255 "}}, {}, nullptr,
-                        "'255 ' is not a valid integer value", 0, {}},
+        TFormCreateCase{"TrailingBlank",
+                        {{7, "Colour main background=255 "}},
+                        {},
+                        nullptr,
+                        "'255 ' is not a valid integer value",
+                        0,
+                        {}},
         TFormCreateCase{"HexadecimalAndLeadingBlank",
                         {{7, "Colour main background=$FF"}, {8, "Colour background fields output Strings= 65280"}},
                         {},
@@ -166,8 +170,8 @@ using DisabledButton = TChatWindowTest;
 
 TEST_F(DisabledButton, ShowsItsCaptionGreyedWhateverItsColour) {
     TForm1& form = Form();
-    for (const QWidget* button : {static_cast<QWidget*>(form.Speak), static_cast<QWidget*>(form.Cancel),
-                                  static_cast<QWidget*>(form.EnRus)}) {
+    for (const QWidget* button :
+         {static_cast<QWidget*>(form.Speak), static_cast<QWidget*>(form.Cancel), static_cast<QWidget*>(form.EnRus)}) {
         ASSERT_FALSE(button->isEnabled());
         EXPECT_EQ(NumberFromColour(button->palette().color(QPalette::Disabled, QPalette::ButtonText)),
                   NumberFromColour(QApplication::palette(button).color(QPalette::Disabled, QPalette::ButtonText)))

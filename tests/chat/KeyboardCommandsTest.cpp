@@ -85,7 +85,8 @@ TEST_F(KeyboardCommands, EnterSendsWhileTheSendButtonIsDisabledAndTheMainWindowT
     form.T1Timer();
     ASSERT_FALSE(form.Speak->isEnabled());  // opened with an empty input line
     form.N22->Click();
-    for (const char* key : {"SB45", "SB46", "SB38", "SB31", "SB34", "SB48"}) Keyboard().findChild<TSpeedButton*>(key)->Click();
+    for (const char* key : {"SB45", "SB46", "SB38", "SB31", "SB34", "SB48"})
+        Keyboard().findChild<TSpeedButton*>(key)->Click();
     Keyboard().SB66->Click();
     EXPECT_THAT(PaneLines(), ElementsAre("Привет.", "Здравствуй!"));
     EXPECT_EQ(form.Input->Text(), "");
@@ -158,10 +159,8 @@ TEST_F(KeyboardCommands, ThePollFollowsTheInputLineAndStatusPanel0) {
         bool keysEnabled;
         bool completionEnabled;
     } cases[] = {
-        {"", "", false, false},
-        {"пр", "Привет", true, true},
-        {"пр", "[NONE]", true, false},
-        {"", "Загрузка окончена", false, false},
+        {"", "", false, false},        {"пр", "Привет", true, true},
+        {"пр", "[NONE]", true, false}, {"", "Загрузка окончена", false, false},
         {"", "[none]", false, true},
     };
     TForm1& form = Form();

@@ -79,7 +79,7 @@ TEST_F(KeyboardKeys, LettersAppendTheSmallLetterWithCapsLockOffAndTheCapitalWith
         for (std::size_t i = 0; i < keys.size(); ++i)
             EXPECT_EQ(Caption(keys[i]), std::string(1, Capitals()[i])) << keys[i] << " caps " << capsLock;
     }
-    EXPECT_EQ(Smalls().substr(6, 1), "\xB8");  // "ё"
+    EXPECT_EQ(Smalls().substr(6, 1), "\xB8");    // "ё"
     EXPECT_EQ(Capitals().substr(6, 1), "\xA8");  // "Ё"
 }
 
@@ -100,13 +100,13 @@ struct TSignKey {
 };
 
 constexpr TSignKey kSigns[] = {
-    {"SB4", 35, 33, 16},   {"SB5", 36, 49, 16},   {"SB6", 37, 65, 16},   {"SB7", 38, 81, 16},
-    {"Sd8", 42, 97, 16},   {"SB13", 43, 113, 16}, {"SB14", 61, 129, 16}, {"SB15", 92, 145, 16},
-    {"SB17", 47, 161, 16}, {"SB18", 91, 177, 16}, {"SB19", 93, 193, 16}, {"SB20", 123, 209, 16},
+    {"SB4", 35, 33, 16},    {"SB5", 36, 49, 16},    {"SB6", 37, 65, 16},   {"SB7", 38, 81, 16},
+    {"Sd8", 42, 97, 16},    {"SB13", 43, 113, 16},  {"SB14", 61, 129, 16}, {"SB15", 92, 145, 16},
+    {"SB17", 47, 161, 16},  {"SB18", 91, 177, 16},  {"SB19", 93, 193, 16}, {"SB20", 123, 209, 16},
     {"SB21", 125, 225, 16}, {"SB64", 126, 241, 16}, {"SB65", 96, 257, 16}, {"SB28", 44, 65, 33},
-    {"SB27", 46, 81, 33},  {"SB2", 33, 97, 33},   {"SB22", 63, 113, 33}, {"SB9", 40, 129, 33},
-    {"SB10", 41, 145, 33}, {"SB11", 45, 161, 33}, {"SB12", 58, 177, 33}, {"SB24", 34, 193, 33},
-    {"SB25", 60, 209, 33}, {"SB26", 62, 225, 33},
+    {"SB27", 46, 81, 33},   {"SB2", 33, 97, 33},    {"SB22", 63, 113, 33}, {"SB9", 40, 129, 33},
+    {"SB10", 41, 145, 33},  {"SB11", 45, 161, 33},  {"SB12", 58, 177, 33}, {"SB24", 34, 193, 33},
+    {"SB25", 60, 209, 33},  {"SB26", 62, 225, 33},
 };
 
 TEST_F(KeyboardKeys, SignsAppendTheirCharacterWhateverCapsLockAndStandInTheSignBox) {

@@ -112,7 +112,7 @@ TEST_F(Layout, TheGuardEmptiesTheLineAtEachSeparatorOfAKnowledgeBaseLine) {
     const struct {
         char character;
         bool reserved;
-    } cases[] = {{'^', true}, {'_', true}, {';', true}, {'@', true}, {'|', true},
+    } cases[] = {{'^', true},  {'_', true},  {';', true},  {'@', true},   {'|', true},
                  {'-', false}, {':', false}, {'/', false}, {'\\', false}, {'"', false}};
     for (const auto& c : cases) {
         Form().T5->Tag = 0;

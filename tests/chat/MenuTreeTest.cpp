@@ -52,9 +52,8 @@ TEST_F(MenuTree, StandsAsDesigned) {
                                                     {"N17", "&Подробнее о базе:"},
                                                     {"N3", "-", "Ctrl+Z"},
                                                     {"N4", "В&ыход"}}));
-    EXPECT_EQ(Describe(Submenu(form.N17)), Describe({{"N18", "&Входящие выражения:"},
-                                                     {"N19", "&Исходящие выражения:"},
-                                                     {"N20", "&Итого:"}}));
+    EXPECT_EQ(Describe(Submenu(form.N17)),
+              Describe({{"N18", "&Входящие выражения:"}, {"N19", "&Исходящие выражения:"}, {"N20", "&Итого:"}}));
     EXPECT_EQ(Describe(Submenu(form.N5)), Describe({{"N6", "&Цвет основного фона "},
                                                     {"N21", "Ц&вет фона поля вывода реплик"},
                                                     {"N16", "Цв&ет фона поля ввода реплик"},
@@ -73,8 +72,7 @@ TEST_F(MenuTree, StandsAsDesigned) {
                                                      {"N14", "-"},
                                                      {"N37", "&Режим"},
                                                      {"N38", "Ре&дактор"}}));
-    EXPECT_EQ(Describe(Submenu(form.N37)),
-              Describe({{"CpuUser1", "&Cpu\\User", "", true}, {"Cpu31", "C&pu\\Cpu"}}));
+    EXPECT_EQ(Describe(Submenu(form.N37)), Describe({{"CpuUser1", "&Cpu\\User", "", true}, {"Cpu31", "C&pu\\Cpu"}}));
     EXPECT_EQ(Describe(Submenu(form.N11)), Describe({{"N12", "&О программе..."}}));
 }
 

@@ -71,7 +71,7 @@ TEST_F(ProgramBlock, AWaveFileThatCannotBeOpenedEndsTheStartWithTheBoxBeforeAnyW
 TEST_F(ProgramBlock, AWindowThatIsNotShownRunsNoTicks) {
     TForm1& form = Form();
     QTest::qWait(50);
-    EXPECT_EQ(form.SB1->PanelText(1), "");  // T3 would have counted the base
+    EXPECT_EQ(form.SB1->PanelText(1), "");     // T3 would have counted the base
     EXPECT_TRUE(form.Engine().Log().empty());  // T12 would have written the log header
 }
 
@@ -110,9 +110,8 @@ TEST_F(ProgramBlock, ClosingTheWindowStopsEveryTimer) {
 
 int Trailers(const TTempFolder& folder) {
     const std::vector<std::string> log = folder.ReadLines("Base/Log.dat");
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string& line) {
-        return line.starts_with("Конец диалога");
-    }));
+    return static_cast<int>(std::count_if(log.begin(), log.end(),
+                                          [](const std::string& line) { return line.starts_with("Конец диалога"); }));
 }
 
 TEST_F(ProgramBlock, ExitWritesTheLogOnceAndStopsAPendingLeave) {

@@ -59,8 +59,8 @@ TEST_F(Shell, TheArmingOperationsSwitchTheirTimers) {
     const struct {
         void (TForm1::*arm)(bool);
         TTimer* timer;
-    } cases[] = {{&TForm1::ArmLeaveTimer, form.T4}, {&TForm1::ArmRemarkTimer, form.T9},
-                 {&TForm1::ArmFollowUpTimer, form.T13}};
+    } cases[] = {
+        {&TForm1::ArmLeaveTimer, form.T4}, {&TForm1::ArmRemarkTimer, form.T9}, {&TForm1::ArmFollowUpTimer, form.T13}};
     for (const auto& c : cases) {
         for (const bool on : {true, false}) {
             (form.*c.arm)(on);

@@ -250,11 +250,8 @@ TEST_F(SpeedWord, OnlyABlankACommaAFullStopAnExclamationOrAQuestionMarkEndsAWord
 // lookup that finds no candidate for a word empties it.
 TEST_F(SpeedWord, TheCompletionStaysWhenTheLineIsEmptyOrEndsInASeparator) {
     const TWordCase cases[] = {
-        {"", "[NONE]", "ивет"},
-        {"пр ", "[NONE]", "ивет"},
-        {"пр,", "[NONE]", "ивет"},
-        {"пр?", "[NONE]", "ивет"},
-        {"пръ", "[NONE]", ""},
+        {"", "[NONE]", "ивет"},    {"пр ", "[NONE]", "ивет"}, {"пр,", "[NONE]", "ивет"},
+        {"пр?", "[NONE]", "ивет"}, {"пръ", "[NONE]", ""},
     };
     Start({"Привет"});
     for (const TWordCase& c : cases) {

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"Style2", "SB6", {nullptr, nullptr, "Cpu", "Style"}, config_line::kCpuStyle, "[fsBold,fsItalic]"},
         TKeyCase{"Size2", "SB6", {nullptr, nullptr, "Cpu", "Size"}, config_line::kCpuSize, "12"},
         TKeyCase{"Font3", "SB6", {nullptr, nullptr, "My String", "Font"}, config_line::kInputFont, "Times New Roman"},
-        TKeyCase{"Style3", "SB6", {nullptr, nullptr, "My String", "Style"}, config_line::kInputStyle, "[fsBold,fsItalic]"},
+        TKeyCase{
+            "Style3", "SB6", {nullptr, nullptr, "My String", "Style"}, config_line::kInputStyle, "[fsBold,fsItalic]"},
         TKeyCase{"Size3", "SB6", {nullptr, nullptr, "My String", "Size"}, config_line::kInputSize, "12"}),
     [](const ::testing::TestParamInfo<TKeyCase>& info) { return info.param.name; });
 
@@ -229,8 +230,8 @@ TEST_F(Commands, TheWindowIsBuiltAsDesigned) {
         if ((widget->focusPolicy() & Qt::TabFocus) && !name.empty() && !name.starts_with("qt_")) order.push_back(name);
         widget = widget->nextInFocusChain();
     } while (widget != form.CheckBox1);
-    EXPECT_EQ(order, (std::vector<std::string>{"CheckBox1", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4",
-                                               "CheckBox2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"CheckBox1", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "CheckBox2"}));
 }
 
 }  // namespace

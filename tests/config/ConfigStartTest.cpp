@@ -56,19 +56,18 @@ TEST_P(Switches, AnythingButYesClearsTheBoxAndStoresNo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Start, Switches,
-    ::testing::Values(
-        TSwitchCase{"Yes", "Visual effect=Yes", "Sound effect=Yes", true, true, {}},
-        TSwitchCase{"YesInAnyCase", "Visual effect=YES", "Sound effect=yEs", true, true, {}},
-        TSwitchCase{"No", "Visual effect=no", "Sound effect=Yes", false, true, {{2, "Visual effect=No"}}},
-        TSwitchCase{"Empty", "Visual effect=Yes", "Sound effect=", true, false, {{3, "Sound effect=No"}}},
-        TSwitchCase{"YesWithABlank",
-                    "Visual effect= Yes",
-                    "Sound effect=Yes ",
-                    false,
-                    false,
-                    {{2, "Visual effect=No"}, {3, "Sound effect=No"}}},
-        // A line without the key is read by its number, and the key, missing, is appended.
-        TSwitchCase{"KeylessLine", "no", "Sound effect=Yes", false, true, {{32, "Visual effect=No"}}}),
+    ::testing::Values(TSwitchCase{"Yes", "Visual effect=Yes", "Sound effect=Yes", true, true, {}},
+                      TSwitchCase{"YesInAnyCase", "Visual effect=YES", "Sound effect=yEs", true, true, {}},
+                      TSwitchCase{"No", "Visual effect=no", "Sound effect=Yes", false, true, {{2, "Visual effect=No"}}},
+                      TSwitchCase{"Empty", "Visual effect=Yes", "Sound effect=", true, false, {{3, "Sound effect=No"}}},
+                      TSwitchCase{"YesWithABlank",
+                                  "Visual effect= Yes",
+                                  "Sound effect=Yes ",
+                                  false,
+                                  false,
+                                  {{2, "Visual effect=No"}, {3, "Sound effect=No"}}},
+                      // A line without the key is read by its number, and the key, missing, is appended.
+                      TSwitchCase{"KeylessLine", "no", "Sound effect=Yes", false, true, {{32, "Visual effect=No"}}}),
     [](const ::testing::TestParamInfo<TSwitchCase>& info) { return info.param.name; });
 
 using ConfigFileAtStart = TConfigWindowTest;
@@ -84,7 +83,8 @@ TEST_F(ConfigFileAtStart, MissingTheFirstChangesCreateItWithOnlyTheirKeys) {
     dialogs_.User().QueueColour(255);
     ClickButton("SB1");
     Form().CheckBox2->SetChecked(false);
-    EXPECT_EQ(folder_.ReadLines("Config.ini"), (std::vector<std::string>{"Colour main background=255", "Sound effect=No"}));
+    EXPECT_EQ(folder_.ReadLines("Config.ini"),
+              (std::vector<std::string>{"Colour main background=255", "Sound effect=No"}));
 }
 
 TEST_F(ConfigFileAtStart, EmptyTheFirstBoxStoresNoAndLineThreeIsThenMissing) {
@@ -122,7 +122,8 @@ TEST_F(ConfigFileAtStart, ReadOnlyTheFileStaysAsItWasAndTheCopyKeepsTheChanges) 
     errors_->CloseMessage();
     dialogs_.User().QueueColour(255);
     ClickButton("SB1");
-    EXPECT_THAT(errors_->Shown(), ElementsAre("Cannot create file \"Config.ini\"", "Cannot create file \"Config.ini\""));
+    EXPECT_THAT(errors_->Shown(),
+                ElementsAre("Cannot create file \"Config.ini\"", "Cannot create file \"Config.ini\""));
     EXPECT_EQ(folder_.ReadBytes("Config.ini"), before);
     EXPECT_EQ(Form().Config.ValueAtLine(2), "No");
     EXPECT_EQ(Form().Config.ValueAtLine(7), "255");

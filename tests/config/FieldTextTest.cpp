@@ -37,7 +37,8 @@ TEST_F(FixedFields, ShowTheirLongestValueWhole) {
         const QLineEdit* line;
         std::vector<QString> values;
     } fields[] = {
-        {&interval, interval.findChild<QLineEdit*>(),
+        {&interval,
+         interval.findChild<QLineEdit*>(),
          {QString::number(interval.MinValue()), QString::number(interval.MaxValue())}},
         {settings.ComboBox1, settings.ComboBox1->lineEdit(), Items(*settings.ComboBox1)},
         {settings.ComboBox2, settings.ComboBox2->lineEdit(), Items(*settings.ComboBox2)},
@@ -49,8 +50,8 @@ TEST_F(FixedFields, ShowTheirLongestValueWhole) {
         EXPECT_FALSE(f.line->hasFrame());
         for (const QString& value : f.values)
             EXPECT_LE(RoomNeeded(*f.line, value), TextRoom(*f.line))
-                << f.field->objectName().toStdString() << " \"" << value.toStdString() << "\" in "
-                << f.field->width() << " pixels";
+                << f.field->objectName().toStdString() << " \"" << value.toStdString() << "\" in " << f.field->width()
+                << " pixels";
     }
 }
 

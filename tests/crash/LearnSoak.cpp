@@ -50,7 +50,8 @@ void WriteBase(int lines) {
     fs::create_directories("Base");
     std::string words;
     for (int i = 0; i < lines; ++i)
-        words += Utf8ToCp1251("КЛЮЧ ") + std::to_string(i) + "^" + Utf8ToCp1251("Ответ номер ") + std::to_string(i) + ";\r\n";
+        words += Utf8ToCp1251("КЛЮЧ ") + std::to_string(i) + "^" + Utf8ToCp1251("Ответ номер ") + std::to_string(i) +
+                 ";\r\n";
     std::ofstream("Base/Words.Dat", std::ios::binary) << words;
     std::ofstream("Base/W1.Dat", std::ios::binary) << Utf8ToCp1251("Вопросы\r\nА ты?\r\nЗачем?\r\n");
     std::ofstream("Base/W2.Dat", std::ios::binary) << Utf8ToCp1251("Ответы\r\nЯсно.\r\nПонятно.\r\n");
@@ -164,7 +165,8 @@ int Soak(int lines, int wantedKills, unsigned seed) {
         }
         words = ReadWhole("Base/Words.Dat");
         replies = ReadWhole("Base/W2.Dat");
-        const bool wordsWhole = words == expected.words || words == expected.wordsWithKey || words == expected.wordsLearned;
+        const bool wordsWhole =
+            words == expected.words || words == expected.wordsWithKey || words == expected.wordsLearned;
         const bool repliesWhole = replies == expected.replies || replies == expected.repliesWithPhrase;
         figures.wordsOld += words == expected.words;
         figures.wordsWithKey += words == expected.wordsWithKey;

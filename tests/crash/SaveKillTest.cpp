@@ -163,8 +163,10 @@ TEST_F(SaveKilled, TheBaseIsAlwaysTheWholeOldOrTheWholeNewContent) {
         const std::string bytes = ReadWhole("Base/Words.Dat");
         ASSERT_TRUE(bytes == next.bytes || bytes == contents[current].bytes)
             << "kill " << round << ": " << bytes.size() << " bytes, neither the old content nor the new";
-        if (bytes == next.bytes) current = 1 - current;
-        else ++keptOld;
+        if (bytes == next.bytes)
+            current = 1 - current;
+        else
+            ++keptOld;
         const std::vector<std::string> names = Leftovers();
         for (const std::string& name : names) {
             EXPECT_EQ(name.substr(0, kTemporaryPrefix.size()), kTemporaryPrefix);

@@ -45,7 +45,8 @@ std::string FileFault(std::string_view path, bool (*isLine)(std::string_view)) {
     const TLineFile file = TLineFile::Load(path);
     if (!file.EndsCanonically()) return std::string(path) + ": not ended by CR LF after its last line";
     for (std::size_t i = 0; i < file.Count(); ++i)
-        if (!isLine(file.Lines()[i])) return std::string(path) + " line " + std::to_string(i) + ": " + std::string(file.Lines()[i]);
+        if (!isLine(file.Lines()[i]))
+            return std::string(path) + " line " + std::to_string(i) + ": " + std::string(file.Lines()[i]);
     return "";
 }
 
@@ -77,8 +78,8 @@ void CheckBase(TInstanceReport& report) {
 // A phrase of one to four words from a small vocabulary, so that phrases
 // repeat, keys are learned and replies come back as keys.
 std::string RandomPhrase(std::mt19937& random) {
-    static const char* const words[] = {"привет", "как", "дела", "ты", "кто", "хорошо", "сегодня", "погода",
-                                        "я", "думаю", "что", "нет", "да", "почему", "хам", "зачем"};
+    static const char* const words[] = {"привет", "как",   "дела", "ты",  "кто", "хорошо", "сегодня", "погода",
+                                        "я",      "думаю", "что",  "нет", "да",  "почему", "хам",     "зачем"};
     static const char* const ends[] = {"", ".", "?", "!", ","};
     std::uniform_int_distribution<int> count(1, 4), word(0, static_cast<int>(std::size(words)) - 1),
         end(0, static_cast<int>(std::size(ends)) - 1);
@@ -220,8 +221,7 @@ TEST(TwoInstances, AReaderNeverSeesALearnedLineHalfWritten) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
     std::cout << "[ figures  ] " << reads << " reads while another instance answered " << kLongPhrases
-              << " long phrases, " << torn
-              << " saw a line half written\n";
+              << " long phrases, " << torn << " saw a line half written\n";
 }
 
 }  // namespace

@@ -32,19 +32,18 @@ constexpr std::string_view kReserved = "^_;@|";
 // Every file that the chat program, the engine and the configuration program
 // open in the data folder, spelled as they open it.
 const std::vector<std::string> kOpenedFiles = {
-    "Base\\Words.Dat",     "Base\\Words.dat",     "Base\\W1.Dat",        "Base\\W2.Dat",
-    "Base\\Povtor.Dat",    "Base\\X.Dat",         "Base\\BigString.Dat", "Base\\CPUpvt.dat",
-    "Base\\CPUpvt.Dat",    "Base\\AI.dat",        "Base\\AI.Dat",        "Base\\Begin.dat",
-    "Base\\Begin.Dat",     "Base\\Pause.Dat",     "Base\\Collection.Dat", "Base\\Log.dat",
-    "Base\\dictionary.dat", "Config.ini",         "Sound\\KeyBoard.wav", "Sound\\Button1.wav",
-    "Sound\\Button2.wav",  "Sound\\Button3.wav",  "Sound\\CpuSound.wav", "Sound\\Close.wav",
-    "Images\\Foto.bmp",   "ReadMe.Txt",
+    "Base\\Words.Dat",    "Base\\Words.dat",      "Base\\W1.Dat",        "Base\\W2.Dat",        "Base\\Povtor.Dat",
+    "Base\\X.Dat",        "Base\\BigString.Dat",  "Base\\CPUpvt.dat",    "Base\\CPUpvt.Dat",    "Base\\AI.dat",
+    "Base\\AI.Dat",       "Base\\Begin.dat",      "Base\\Begin.Dat",     "Base\\Pause.Dat",     "Base\\Collection.Dat",
+    "Base\\Log.dat",      "Base\\dictionary.dat", "Config.ini",          "Sound\\KeyBoard.wav", "Sound\\Button1.wav",
+    "Sound\\Button2.wav", "Sound\\Button3.wav",   "Sound\\CpuSound.wav", "Sound\\Close.wav",    "Images\\Foto.bmp",
+    "ReadMe.Txt",
 };
 
 // The phrase lists, each picked by a random line (AI.dat never line 0).
 const std::vector<std::string> kPhraseLists = {
-    "Base\\W1.Dat",    "Base\\W2.Dat",    "Base\\Povtor.Dat", "Base\\X.Dat",    "Base\\BigString.Dat",
-    "Base\\CPUpvt.dat", "Base\\AI.dat",   "Base\\Begin.dat",  "Base\\Pause.Dat",
+    "Base\\W1.Dat",     "Base\\W2.Dat", "Base\\Povtor.Dat", "Base\\X.Dat",     "Base\\BigString.Dat",
+    "Base\\CPUpvt.dat", "Base\\AI.dat", "Base\\Begin.dat",  "Base\\Pause.Dat",
 };
 
 // Every text file delivered non-empty (the collection and the log start empty).
@@ -72,7 +71,8 @@ bool ExistsInAnyCase(const fs::path& folder, const std::string& name) {
     std::error_code error;
     if (fs::is_regular_file(folder / name, error)) return true;
     auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return s;
     };
     for (const auto& entry : fs::directory_iterator(folder, error))
@@ -126,8 +126,8 @@ std::size_t Depth(std::string_view line) {
 TEST_F(DataFolder, EveryOpenedFileExistsUnderItsNameOrACaseVariant) {
     for (const std::string& name : kOpenedFiles) {
         const fs::path native = Native(name);
-        EXPECT_TRUE(ExistsInAnyCase(native.parent_path().empty() ? "." : native.parent_path(),
-                                    native.filename().string()))
+        EXPECT_TRUE(
+            ExistsInAnyCase(native.parent_path().empty() ? "." : native.parent_path(), native.filename().string()))
             << name;
         EXPECT_TRUE(fs::is_regular_file(ResolvePath(name))) << name << " does not resolve";
     }
@@ -275,36 +275,36 @@ TEST_F(DataFolder, ConfigHasEveryKeyOnItsFixedLine) {
         }
         const std::string value = line.substr(equals + 1);
         switch (setting.form) {
-        case TConfigValueForm::Unused:
-            break;
-        case TConfigValueForm::Switch:
-            EXPECT_TRUE(value == "Yes" || value == "No") << value;
-            break;
-        case TConfigValueForm::Colour: {
-            int colour = -1;
-            EXPECT_NO_THROW(colour = StrToInt(value));
-            EXPECT_GE(colour, 0);
-            EXPECT_LE(colour, 0xFFFFFF);
-            break;
-        }
-        case TConfigValueForm::Size: {
-            int size = 0;
-            EXPECT_NO_THROW(size = StrToInt(value));
-            EXPECT_GE(size, 1);
-            break;
-        }
-        case TConfigValueForm::FontName:
-            EXPECT_FALSE(value.empty());
-            EXPECT_LE(value.size(), 31u);
-            break;
-        case TConfigValueForm::Style:
-            EXPECT_TRUE(value == "[]" || value == "[fsBold]" || value == "[fsItalic]" || value == "[fsUnderLine]" ||
-                        value == "[fsBold,fsItalic]")
-                << value;
-            break;
-        case TConfigValueForm::Path:
-            EXPECT_FALSE(value.empty());
-            break;
+            case TConfigValueForm::Unused:
+                break;
+            case TConfigValueForm::Switch:
+                EXPECT_TRUE(value == "Yes" || value == "No") << value;
+                break;
+            case TConfigValueForm::Colour: {
+                int colour = -1;
+                EXPECT_NO_THROW(colour = StrToInt(value));
+                EXPECT_GE(colour, 0);
+                EXPECT_LE(colour, 0xFFFFFF);
+                break;
+            }
+            case TConfigValueForm::Size: {
+                int size = 0;
+                EXPECT_NO_THROW(size = StrToInt(value));
+                EXPECT_GE(size, 1);
+                break;
+            }
+            case TConfigValueForm::FontName:
+                EXPECT_FALSE(value.empty());
+                EXPECT_LE(value.size(), 31u);
+                break;
+            case TConfigValueForm::Style:
+                EXPECT_TRUE(value == "[]" || value == "[fsBold]" || value == "[fsItalic]" || value == "[fsUnderLine]" ||
+                            value == "[fsBold,fsItalic]")
+                    << value;
+                break;
+            case TConfigValueForm::Path:
+                EXPECT_FALSE(value.empty());
+                break;
         }
     }
 }

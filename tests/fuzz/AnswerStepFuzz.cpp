@@ -111,7 +111,8 @@ void CheckKnowledgeBase(const std::optional<std::string>& before, const std::opt
     const std::string bareKey = LearnedKeyLine(phrase);
     // A key the base knew already is never learned again.
     const std::vector<std::string> old = LinesOf(before);
-    const bool known = std::any_of(old.begin(), old.end(), [&](const std::string& l) { return l.starts_with(bareKey); });
+    const bool known =
+        std::any_of(old.begin(), old.end(), [&](const std::string& l) { return l.starts_with(bareKey); });
     FUZZ_REQUIRE(change.removed.size() <= 1 && change.added.size() <= change.removed.size() + 1);
     std::size_t extensions = 0;
     for (const std::string& line : change.added) {

@@ -40,9 +40,15 @@ const char* const kKeys[] = {
     "Colour Strings \"User\"",
     "Colour Strings \"Cpu\"",
     "Colour Strings \"My String\"",
-    "Font 1", "Style 1", "Size 1",
-    "Font 2", "Style 2", "Size 2",
-    "Font 3", "Style 3", "Size 3",
+    "Font 1",
+    "Style 1",
+    "Size 1",
+    "Font 2",
+    "Style 2",
+    "Size 2",
+    "Font 3",
+    "Style 3",
+    "Size 3",
     "Adres",
 };
 

@@ -61,8 +61,8 @@ std::string ConsumeFileBytes(FuzzedDataProvider& input, std::string (*consumeLin
 
 const std::vector<std::string>& AnswerStepFiles() {
     static const std::vector<std::string> files = {
-        "Base\\Words.Dat",     "Base\\W1.Dat",      "Base\\W2.Dat",       "Base\\Povtor.Dat",
-        "Base\\X.Dat",         "Base\\BigString.Dat", "Base\\CPUpvt.dat", "Base\\Collection.Dat",
+        "Base\\Words.Dat", "Base\\W1.Dat",        "Base\\W2.Dat",     "Base\\Povtor.Dat",
+        "Base\\X.Dat",     "Base\\BigString.Dat", "Base\\CPUpvt.dat", "Base\\Collection.Dat",
     };
     return files;
 }

@@ -36,7 +36,9 @@ void CheckParts(std::string_view line) {
     FUZZ_REQUIRE(Inside(bareKey, line) && bareKey == key.substr(std::min(depth, key.size())));
     FUZZ_REQUIRE(HasEndMark(line) == line.ends_with('@'));
     const int answers =
-        keyEnd == npos ? 0 : static_cast<int>(std::count(line.begin() + static_cast<std::ptrdiff_t>(keyEnd), line.end(), ';'));
+        keyEnd == npos
+            ? 0
+            : static_cast<int>(std::count(line.begin() + static_cast<std::ptrdiff_t>(keyEnd), line.end(), ';'));
     FUZZ_REQUIRE(AnswerCount(line) == answers);
     FUZZ_REQUIRE(IsAnswerLine(line) == (keyEnd != npos && depth < keyEnd && answers > 0));
     if (keyEnd != npos) FUZZ_REQUIRE(HasLineKey(line, key));

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/PrefixIndex.h"
-#include "tests/support/PrefixScan.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/support/PrefixScan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -49,8 +49,7 @@ void CheckScan(const TUpperPhrase& phrase, const std::string& upper, std::string
 
 void CheckFits(const TUpperPhrase& phrase, const std::string& upper, std::string_view line) {
     const bool answerLine = IsAnswerLine(line);
-    FUZZ_REQUIRE(FitsWholeKey(phrase, line) ==
-                 (answerLine && PlainScan(upper, KeyWithDepthMarks(line), 0) != npos));
+    FUZZ_REQUIRE(FitsWholeKey(phrase, line) == (answerLine && PlainScan(upper, KeyWithDepthMarks(line), 0) != npos));
     bool wordsFound = answerLine;
     TKeyWords words(line);
     std::string_view word;

@@ -18,8 +18,10 @@ TEST(Cp1251, ConvertsRussianTextBothWays) {
 }
 
 TEST(Cp1251, CharactersItCannotHoldBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK ideograph
-    EXPECT_EQ(Utf8ToCp1251("\xFF\xC3"), "??");              // malformed UTF-8
+    EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD"
+                           "b"),
+              "a?b");                           // a CJK ideograph
+    EXPECT_EQ(Utf8ToCp1251("\xFF\xC3"), "??");  // malformed UTF-8
     EXPECT_EQ(Utf8ToCp1251("😀"), "?");
 }
 
@@ -28,13 +30,16 @@ TEST(Cp1251, EveryByteOfAMalformedSequenceBecomesAQuestionMark) {
         std::string utf8;
         const char* cp1251;
     } cases[] = {
-        {std::string("\xC0\x80", 2), "??"},            // an overlong NUL
-        {"\xC1\xBF", "??"},                            // an overlong DEL
-        {"\xE0\x80\xAF", "???"},                        // an overlong "/"
-        {"\xF0\x80\x80\x80", "????"},                    // an overlong NUL in four bytes
-        {"\xED\xA0\x80", "???"},                        // a surrogate
-        {"\xF4\x90\x80\x80", "????"},                    // past U+10FFFF
-        {"a\xC2\xA0" "b", "a\xA0" "b"},                  // the shortest two-byte form stays
+        {std::string("\xC0\x80", 2), "??"},  // an overlong NUL
+        {"\xC1\xBF", "??"},                  // an overlong DEL
+        {"\xE0\x80\xAF", "???"},             // an overlong "/"
+        {"\xF0\x80\x80\x80", "????"},        // an overlong NUL in four bytes
+        {"\xED\xA0\x80", "???"},             // a surrogate
+        {"\xF4\x90\x80\x80", "????"},        // past U+10FFFF
+        {"a\xC2\xA0"
+         "b",
+         "a\xA0"
+         "b"},  // the shortest two-byte form stays
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << ::testing::PrintToString(c.utf8);
 }

@@ -3,10 +3,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "platform/Errors.h"
 #include "platform/LineFile.h"
@@ -124,14 +124,10 @@ struct TLinkedWriteRow {
 const TLinkedWriteRow kLinkedWrites[] = {
     {"rewrite", "a\r\n", [] { SaveLines("Base\\Log.dat", {"b"}); }, "b\r\n"},
     {"append", "a\r\n", [] { AppendLines("Base\\Log.dat", {"b"}); }, "a\r\nb\r\n"},
-    {"last line appended",
-     "a\r\n",
-     [] { AppendLastLine("Base\\Log.dat", TLineFile::Load("Base\\Log.dat"), "b"); },
+    {"last line appended", "a\r\n", [] { AppendLastLine("Base\\Log.dat", TLineFile::Load("Base\\Log.dat"), "b"); },
      "a\r\nb\r\n"},
-    {"last line added by a rewrite",
-     "a\n",
-     [] { AppendLastLine("Base\\Log.dat", TLineFile::Load("Base\\Log.dat"), "b"); },
-     "a\r\nb\r\n"},
+    {"last line added by a rewrite", "a\n",
+     [] { AppendLastLine("Base\\Log.dat", TLineFile::Load("Base\\Log.dat"), "b"); }, "a\r\nb\r\n"},
 };
 
 TEST(LinkedFile, EveryWriteUpdatesTheTargetAndKeepsTheLink) {
@@ -335,9 +331,22 @@ TEST(FileEndsCanonically, AgreesWithALoadedFileWithoutKeepingIt) {
     testing::TTempFolder folder;
     const std::string piece(64 * 1024 - 1, 'x');  // a line end where one read stops and the next begins
     const std::string rows[] = {
-        "", "a\r\n", "\r\n\r\n", "a", "a\n", "\n", "a\r", "a\r\rb\r\n", "a\n\rb\r\n",
-        std::string("a\r\n\0b\r\n", 7), std::string("\0", 1),
-        piece + "\r\n", piece + "x\r\n", piece + "x\n", piece + "\ry\r\n", piece + "\r",
+        "",
+        "a\r\n",
+        "\r\n\r\n",
+        "a",
+        "a\n",
+        "\n",
+        "a\r",
+        "a\r\rb\r\n",
+        "a\n\rb\r\n",
+        std::string("a\r\n\0b\r\n", 7),
+        std::string("\0", 1),
+        piece + "\r\n",
+        piece + "x\r\n",
+        piece + "x\n",
+        piece + "\ry\r\n",
+        piece + "\r",
     };
     for (const std::string& bytes : rows) {
         folder.WriteBytes("Log.dat", bytes);

@@ -16,13 +16,15 @@ namespace {
 // Lines of one character, empty lines, mixed case, ё/Ё, Latin, a byte
 // without a letter (0x98) and lines that share their first two characters
 // but not the third.
-const std::string kText = Utf8ToCp1251(
-    "Абрикос\r\nПрием\r\nПривет\r\nПри\r\n\r\nп\r\nП\r\nПРИВЕТ\r\nпри вет\r\nёлка\r\nЁж\r\nелка\r\n"
-    "Hello\r\nhELP\r\nh\r\n-при\r\nпр\r\nПрибор\r\n") + "\x98x\r\n\x98\r\nzz";
+const std::string kText =
+    Utf8ToCp1251(
+        "Абрикос\r\nПрием\r\nПривет\r\nПри\r\n\r\nп\r\nП\r\nПРИВЕТ\r\nпри вет\r\nёлка\r\nЁж\r\nелка\r\n"
+        "Hello\r\nhELP\r\nh\r\n-при\r\nпр\r\nПрибор\r\n") +
+    "\x98x\r\n\x98\r\nzz";
 
 const char* const kPrefixes[] = {
-    "п", "П", "пр", "ПРИ", "при", "прив", "привет", "приветик", "при ", "Ё", "ё", "ёл", "е", "ЁЖ", "h", "HE", "hel",
-    "-", "-при", "а", "я", "zz", "zzz", "x", "Прибор", "прибОР", "ъ",
+    "п", "П",  "пр",  "ПРИ", "при",  "прив", "привет", "приветик", "при ", "Ё", "ё",      "ёл",     "е", "ЁЖ",
+    "h", "HE", "hel", "-",   "-при", "а",    "я",      "zz",       "zzz",  "x", "Прибор", "прибОР", "ъ",
 };
 
 TEST(PrefixIndex, AgreesWithTheFileOrderScanFromEveryStart) {
@@ -45,9 +47,9 @@ TEST(PrefixIndex, FindsTheFirstLineThatBeginsWithThePrefixCaseIgnored) {
         std::size_t start;
         std::optional<std::size_t> found;
     } cases[] = {
-        {"при", 0, 1},   {"при", 2, 2},    {"при", 4, 7},     {"привет", 3, 7}, {"п", 0, 1},
-        {"ё", 0, 9},     {"е", 0, 11},     {"ъ", 0, {}},      {"при", 100, {}}, {"приветик", 0, {}},
-        {"Hel", 0, 12},  {"hel", 13, 13},  {"", 4, 4},        {"", 21, {}},
+        {"при", 0, 1},  {"при", 2, 2},   {"при", 4, 7}, {"привет", 3, 7}, {"п", 0, 1},
+        {"ё", 0, 9},    {"е", 0, 11},    {"ъ", 0, {}},  {"при", 100, {}}, {"приветик", 0, {}},
+        {"Hel", 0, 12}, {"hel", 13, 13}, {"", 4, 4},    {"", 21, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lines.Find(Utf8ToCp1251(c.prefix), c.start), c.found) << c.prefix << " from " << c.start;

@@ -93,7 +93,8 @@ TEST_F(ConfigFileTest, EveryKeyOfThisRunIsMergedInItsOrderIntoTheFileAsItIsOnDis
 }
 
 TEST_F(ConfigFileTest, AFileDeletedSinceTheLoadIsWrittenWholeFromTheCopy) {
-    folder.WriteBytes("Config.ini", "[Settings]\r\nVisual effect=Yes\r\nColour main background=1\r\nAdres=D:\\Txt.Dat\r\n");
+    folder.WriteBytes("Config.ini",
+                      "[Settings]\r\nVisual effect=Yes\r\nColour main background=1\r\nAdres=D:\\Txt.Dat\r\n");
     TConfigFile config;
     config.Load();
     config.StoreValue("Adres", "E:\\Talk.txt");
@@ -113,7 +114,8 @@ TEST_F(ConfigFileTest, AKeyWhoseSaveFailedGoesIntoTheFileWithTheNextSuccessfulSa
     EXPECT_EQ(folder.ReadBytes("Config.ini"), "Visual effect=Yes\r\nColour main background=1\r\nx\r\n");
     EXPECT_EQ(config.ValueAtLine(1), "No");
 
-    std::filesystem::permissions("Config.ini", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions("Config.ini",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     config.StoreValue("Colour main background", "255");
     EXPECT_EQ(folder.ReadBytes("Config.ini"), "Visual effect=No\r\nColour main background=255\r\nx\r\n");
 }
@@ -192,16 +194,11 @@ TEST(StyleText, RecognisesFourStylesWithoutRegardToCase) {
         std::optional<TFontStyle> style;
     };
     const Row rows[] = {
-        {"[]", TFontStyle{false, false}},
-        {"[fsBold]", TFontStyle{true, false}},
-        {"[FSBOLD]", TFontStyle{true, false}},
-        {"[fsbold]", TFontStyle{true, false}},
-        {"[fsItalic]", TFontStyle{false, true}},
-        {"[fsBold,fsItalic]", TFontStyle{true, true}},
-        {"[fsItalic,fsBold]", std::nullopt},
-        {"[fsBold] ", std::nullopt},
-        {"[fsUnderLine]", std::nullopt},
-        {"", std::nullopt},
+        {"[]", TFontStyle{false, false}},        {"[fsBold]", TFontStyle{true, false}},
+        {"[FSBOLD]", TFontStyle{true, false}},   {"[fsbold]", TFontStyle{true, false}},
+        {"[fsItalic]", TFontStyle{false, true}}, {"[fsBold,fsItalic]", TFontStyle{true, true}},
+        {"[fsItalic,fsBold]", std::nullopt},     {"[fsBold] ", std::nullopt},
+        {"[fsUnderLine]", std::nullopt},         {"", std::nullopt},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseStyleText(row.text), row.style) << '"' << row.text << '"';
 }

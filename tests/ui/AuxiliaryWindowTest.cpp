@@ -29,9 +29,7 @@ class TTransientParentAtShow : public QObject {
 public:
     explicit TTransientParentAtShow(QWidget& window) : window_(window) { window.installEventFilter(this); }
 
-    std::optional<QWindow*> Taken() {
-        return std::exchange(transientParent_, std::nullopt);
-    }
+    std::optional<QWindow*> Taken() { return std::exchange(transientParent_, std::nullopt); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {

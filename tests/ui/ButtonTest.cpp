@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Errors.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {
@@ -50,7 +50,9 @@ TYPED_TEST(ClickButton, AFailingClickIsShownAndGoesNoFurther) {
 }
 
 int Channel(int value, int target) { return std::abs(value - target); }
-bool IsDarkGrey(QColor c) { return std::max({Channel(c.red(), 0x80), Channel(c.green(), 0x80), Channel(c.blue(), 0x80)}) <= 6; }
+bool IsDarkGrey(QColor c) {
+    return std::max({Channel(c.red(), 0x80), Channel(c.green(), 0x80), Channel(c.blue(), 0x80)}) <= 6;
+}
 bool IsWhite(QColor c) { return std::min({c.red(), c.green(), c.blue()}) >= 0xF8; }
 bool IsRed(QColor c) { return c.red() > 0xC0 && c.green() < 0x60 && c.blue() < 0x60; }
 

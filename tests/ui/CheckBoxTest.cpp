@@ -2,10 +2,10 @@
 
 #include <QTest>
 
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Errors.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ErrorGuard.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {

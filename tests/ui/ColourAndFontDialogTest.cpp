@@ -145,8 +145,7 @@ TEST(RealFontDialog, OffersFaceStyleAndAnySizeButNoEffectsAndReturnsTheChoiceOnO
         if (!(controls.faces && controls.styles && controls.size && controls.sizes && controls.ok)) return false;
         // The preset face stays as given although the system lacks it.
         EXPECT_EQ(controls.faces->currentItem()->text(), "MS Sans Serif");
-        EXPECT_EQ(Texts(*controls.styles),
-                  QString::fromUtf8("Обычный|Полужирный|Курсив|Полужирный курсив").split('|'));
+        EXPECT_EQ(Texts(*controls.styles), QString::fromUtf8("Обычный|Полужирный|Курсив|Полужирный курсив").split('|'));
         EXPECT_EQ(controls.styles->currentRow(), 0);
         EXPECT_EQ(controls.size->text(), "8");
         EXPECT_EQ(controls.sizes->currentItem()->text(), "8");

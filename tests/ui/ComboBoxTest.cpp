@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/support/qt/ActiveWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/ComboBox.h"
+#include "tests/support/qt/ActiveWindow.h"
 
 namespace kolvar {
 namespace {

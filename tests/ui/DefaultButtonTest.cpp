@@ -3,11 +3,11 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "tests/support/qt/ActiveWindow.h"
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PushButton.h"
+#include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {
@@ -40,10 +40,8 @@ struct TKeyCase {
 
 TEST_F(DefaultButton, EnterInTheWindowClicksTheEnabledDefaultButton) {
     const TKeyCase cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, 1},
-        {Qt::Key_Enter, Qt::KeypadModifier, 1},
-        {Qt::Key_Return, Qt::ControlModifier, 0},
-        {Qt::Key_Return, Qt::ShiftModifier, 0},
+        {Qt::Key_Return, Qt::NoModifier, 1},      {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_Return, Qt::ControlModifier, 0}, {Qt::Key_Return, Qt::ShiftModifier, 0},
         {Qt::Key_A, Qt::NoModifier, 0},
     };
     for (const TKeyCase& c : cases) {

@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "tests/support/qt/ActiveWindow.h"
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/WidgetText.h"
+#include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {

@@ -8,11 +8,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Cp1251.h"
 #include "platform/Errors.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageBoxSink.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {

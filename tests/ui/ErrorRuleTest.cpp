@@ -11,14 +11,14 @@
 #include <functional>
 #include <ostream>
 
-#include "tests/support/qt/ActiveWindow.h"
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Errors.h"
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {
@@ -99,8 +99,7 @@ const TSourceCase kSources[] = {
     {"Click", "Speak", [](ErrorRule& test) { QTest::mouseClick(&test.Speak(), Qt::LeftButton); }, true},
     {"Enter", "Speak", [](ErrorRule& test) { QTest::keyClick(&test.Focus(), Qt::Key_Return); }, true},
     {"MenuCommand", "N2", [](ErrorRule& test) { test.MenuItem().trigger(); }, true},
-    {"ShortCut", "N3",
-     [](ErrorRule& test) { QTest::keyClick(&test.Focus(), Qt::Key_Z, Qt::ControlModifier); }, true},
+    {"ShortCut", "N3", [](ErrorRule& test) { QTest::keyClick(&test.Focus(), Qt::Key_Z, Qt::ControlModifier); }, true},
 };
 
 TEST_P(ErrorRuleBySource, ASecondFailureIsShownAgainOnlyForACommand) {

@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         testing::TGuardedTest::SetUp();
         QMenu* menu = window_.menuBar()->addMenu("&Menu");
-        for (const auto& [name, keys] : {std::pair{"F5", QKeySequence(Qt::Key_F5)},
-                                         std::pair{"CtrlZ", QKeySequence(Qt::CTRL | Qt::Key_Z)}}) {
+        for (const auto& [name, keys] :
+             {std::pair{"F5", QKeySequence(Qt::Key_F5)}, std::pair{"CtrlZ", QKeySequence(Qt::CTRL | Qt::Key_Z)}}) {
             auto* item = new TMenuItem(menu);
             item->setShortcut(keys);
             item->OnClick([this, name = std::string(name)] { journal_.push_back(name); });
@@ -51,9 +51,8 @@ protected:
         layout->addWidget(button);
         InstallDefaultButton(window_, *button);
         window_.setCentralWidget(client);
-        InstallKeyHook(window_, "hook", [this](int key) {
-            journal_.push_back("hook " + QKeySequence(key).toString().toStdString());
-        });
+        InstallKeyHook(window_, "hook",
+                       [this](int key) { journal_.push_back("hook " + QKeySequence(key).toString().toStdString()); });
         ASSERT_TRUE(testing::ShowActive(window_));
         input_->setFocus();
     }

@@ -4,9 +4,9 @@
 #include <QMediaDevices>
 #include <cstdint>
 
-#include "tests/support/TempFolder.h"
 #include "platform/Errors.h"
 #include "platform/ui/MediaPlayer.h"
+#include "tests/support/TempFolder.h"
 
 namespace kolvar {
 namespace {
@@ -48,13 +48,12 @@ std::string Le32(std::uint32_t value) {
 }
 
 std::string Chunk(const std::string& id, const std::string& body) {
-    return id + Le32(static_cast<std::uint32_t>(body.size())) + body +
-           (body.size() % 2 ? std::string(1, '\0') : "");
+    return id + Le32(static_cast<std::uint32_t>(body.size())) + body + (body.size() % 2 ? std::string(1, '\0') : "");
 }
 
 // 8 kHz mono 8-bit PCM.
-const std::string kFormat = Chunk("fmt ", std::string("\x01\x00\x01\x00", 4) + Le32(8000) + Le32(8000) +
-                                              std::string("\x01\x00\x08\x00", 4));
+const std::string kFormat =
+    Chunk("fmt ", std::string("\x01\x00\x01\x00", 4) + Le32(8000) + Le32(8000) + std::string("\x01\x00\x08\x00", 4));
 
 std::string Riff(const std::string& form, const std::string& chunks) {
     return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + form + chunks;

@@ -4,18 +4,20 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "tests/support/qt/ActiveWindow.h"
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MenuItem.h"
+#include "tests/support/qt/ActiveWindow.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {
 
 class MenuItem : public testing::TGuardedTest {
 protected:
-    MenuItem() { item_.OnClick([this] { ++clicks_; }); }
+    MenuItem() {
+        item_.OnClick([this] { ++clicks_; });
+    }
 
     TMenuItem item_;
     int clicks_ = 0;

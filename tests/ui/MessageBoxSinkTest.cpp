@@ -34,7 +34,9 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void Show(const char* utf8) { TMessageBoxSink().Show(Utf8ToCp1251(utf8), [this] { closed_ = true; }); }
+    void Show(const char* utf8) {
+        TMessageBoxSink().Show(Utf8ToCp1251(utf8), [this] { closed_ = true; });
+    }
 
     QWidget mainWindow_;
     bool closed_ = false;
@@ -82,9 +84,12 @@ class MessageBoxOwner : public MessageBoxSink, public ::testing::WithParamInterf
 protected:
     QWidget* Window(TWindow window) {
         switch (window) {
-            case TWindow::Main: return &mainWindow_;
-            case TWindow::Auxiliary: return &auxiliaryWindow_;
-            case TWindow::None: break;
+            case TWindow::Main:
+                return &mainWindow_;
+            case TWindow::Auxiliary:
+                return &auxiliaryWindow_;
+            case TWindow::None:
+                break;
         }
         return nullptr;
     }

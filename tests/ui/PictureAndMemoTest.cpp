@@ -74,8 +74,9 @@ TEST(Memo, ShowsACp1251FileReadOnlyWithBothScrollBarsAndKeepsItsTextWhenTheFileI
     TMemo memo;
     memo.resize(100, 50);
     memo.LoadFromFile("readme.txt");
-    EXPECT_THAT(memo.Lines(), ElementsAre(Utf8ToCp1251("Первая строка, довольно длинная, чтобы не уместиться в узком окне"),
-                                          "", Utf8ToCp1251("Ёж")));
+    EXPECT_THAT(memo.Lines(),
+                ElementsAre(Utf8ToCp1251("Первая строка, довольно длинная, чтобы не уместиться в узком окне"), "",
+                            Utf8ToCp1251("Ёж")));
     EXPECT_TRUE(memo.isReadOnly());
     EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

@@ -44,8 +44,7 @@ std::vector<std::string> ShownQtTexts() {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.show();
     for (const QLabel* label : dialog.findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
-    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
-        texts.push_back(button->text().toStdString());
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) texts.push_back(button->text().toStdString());
     QLineEdit line;
     const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
     for (const QAction* action : menu->actions()) texts.push_back(action->text().section('\t', 0, 0).toStdString());

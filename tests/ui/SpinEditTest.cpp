@@ -91,8 +91,8 @@ TEST_F(SpinEdit, UpAndDownMoveTheValueByOneWithinTheLimits) {
         Qt::Key key;
         const char* text;
     } cases[] = {
-        {"5", Qt::Key_Up, "6"},     {"5", Qt::Key_Down, "4"},     {"36000", Qt::Key_Up, "36000"},
-        {"1", Qt::Key_Down, "1"},   {"abc", Qt::Key_Up, "2"},     {"0", Qt::Key_Up, "2"},
+        {"5", Qt::Key_Up, "6"},   {"5", Qt::Key_Down, "4"}, {"36000", Qt::Key_Up, "36000"},
+        {"1", Qt::Key_Down, "1"}, {"abc", Qt::Key_Up, "2"}, {"0", Qt::Key_Up, "2"},
     };
     for (const auto& c : cases) {
         Type(c.typed);
@@ -103,7 +103,7 @@ TEST_F(SpinEdit, UpAndDownMoveTheValueByOneWithinTheLimits) {
 
 TEST_F(SpinEdit, TheChangeHandlerRunsOncePerRealChange) {
     spin_->SetValue(1);  // the text it has
-    Type("12");  // "1" first: the text it had
+    Type("12");          // "1" first: the text it had
     spin_->SetValue(12);
     spin_->SetValue(50000);
     other_->setFocus();  // a number within the limits: nothing to correct

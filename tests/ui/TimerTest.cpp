@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "tests/support/qt/RecordingErrorSink.h"
 #include "platform/Errors.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/qt/RecordingErrorSink.h"
 
 namespace kolvar {
 namespace {

@@ -3,9 +3,9 @@
 // also when the test program dies, crash included, since the child gets
 // SIGTERM with its parent. Its standard error is kept for the messages of a
 // failed start; its standard output is dropped.
+#include <sys/types.h>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace kolvar::testing {

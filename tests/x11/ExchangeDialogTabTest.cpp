@@ -61,8 +61,7 @@ TEST_P(ExchangeDialogTab, GoesFromThePathToTheChosenRadioButtonAndTheButtons) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, ExchangeDialogTab, ::testing::ValuesIn(kTabCases),
-                         CaseName<TTabCase>);
+INSTANTIATE_TEST_SUITE_P(, ExchangeDialogTab, ::testing::ValuesIn(kTabCases), CaseName<TTabCase>);
 
 }  // namespace
 }  // namespace kolvar::testing

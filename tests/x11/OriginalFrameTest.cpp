@@ -59,8 +59,8 @@ TEST_P(OriginalFrame, FullScreenPutsTheInputRowOnTheStatusBar) {
             return outer == desktop && XGeometry(XWindowOf(form)).size() == form.size();
         });
         Screenshot("full-screen");
-        ASSERT_TRUE(fills) << "the window stands at " << outer.x() << "," << outer.y() << " " << outer.width()
-                           << "x" << outer.height();
+        ASSERT_TRUE(fills) << "the window stands at " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                           << outer.height();
         const int rowBottom = form.TabControl2->mapTo(&form, QPoint(0, form.TabControl2->height())).y();
         EXPECT_NEAR(rowBottom, form.SB1->mapTo(&form, QPoint(0, 0)).y(), 1);
     });

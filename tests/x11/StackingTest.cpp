@@ -78,8 +78,7 @@ TEST_P(AuxiliaryWindow, StaysAboveTheMainWindowAfterAClickOnIt) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, AuxiliaryWindow, ::testing::ValuesIn(kAuxiliaryWindows),
-                         CaseName<TAuxiliaryWindowCase>);
+INSTANTIATE_TEST_SUITE_P(, AuxiliaryWindow, ::testing::ValuesIn(kAuxiliaryWindows), CaseName<TAuxiliaryWindowCase>);
 
 using ErrorBox = TOnEachDesktop;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <poll.h>
-#include <stdexcept>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <stdexcept>
 
 #include "tests/x11/ChildProcess.h"
 #include "tests/x11/WaitFor.h"
@@ -77,9 +77,9 @@ bool TTestDesktop::Use(TWindowManager manager) {
     bareRootProperties_ = RootPropertyNames();
     // Openbox runs its start-up command once it answers every request; a
     // window mapped before can stay unmanaged.
-    windowManager_ = std::make_unique<TChildProcess>(std::vector<std::string>{
-        "openbox", "--sm-disable", "--startup",
-        std::string("xprop -root -f ") + kRunningMark + " 32c -set " + kRunningMark + " 1"});
+    windowManager_ = std::make_unique<TChildProcess>(
+        std::vector<std::string>{"openbox", "--sm-disable", "--startup",
+                                 std::string("xprop -root -f ") + kRunningMark + " 32c -set " + kRunningMark + " 1"});
     if (WaitFor([] { return RootPropertyNames().contains(kRunningMark); })) {
         QCoreApplication::processEvents();  // Qt reads the new root properties on its own connection
         return true;

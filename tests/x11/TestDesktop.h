@@ -34,7 +34,7 @@ private:
 
     std::unique_ptr<TChildProcess> server_;
     std::unique_ptr<TChildProcess> windowManager_;  // stops before its server, as members go
-    QStringList bareRootProperties_;  // before the window manager first came
+    QStringList bareRootProperties_;                // before the window manager first came
     std::string failure_;
     std::string displayName_;
 };

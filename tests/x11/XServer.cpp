@@ -85,7 +85,8 @@ QStringList RootPropertyNames() {
     QStringList names;
     static const QRegularExpression name(R"(^(\w+)[(:])");
     for (const QString& line : Run("xprop", {"-root"}).split('\n'))
-        if (const QRegularExpressionMatch match = name.match(line); match.hasMatch()) names.push_back(match.captured(1));
+        if (const QRegularExpressionMatch match = name.match(line); match.hasMatch())
+            names.push_back(match.captured(1));
     return names;
 }
 
@@ -96,8 +97,7 @@ void RemoveRootProperties(const QStringList& names) {
 }
 
 void ClickAt(QPoint screenPoint) {
-    Run("xdotool", {"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y()),
-                    "click", "1"});
+    Run("xdotool", {"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y()), "click", "1"});
 }
 
 void PressKey(const char* keysym) { Run("xdotool", {"key", keysym}); }

@@ -44,16 +44,24 @@ void PrintTo(const TPathCase& c, std::ostream* out) { *out << c.name; }
 
 const TPathCase kPathCases[] = {
     {"Repeat", "Привет.", "ПРИВЕТ.", {1}, "Ты повторяешься.", {"Draw(1,3)=1", "Draw(0,0)=0"}, {"ArmRemarkTimer(on)"}},
-    {"RepeatOfACensoredPhrase", "Ты хам!", "ты хам!", {2}, "Ты повторяешься.", {"Draw(1,3)=2", "Draw(0,0)=0"},
+    {"RepeatOfACensoredPhrase",
+     "Ты хам!",
+     "ты хам!",
+     {2},
+     "Ты повторяешься.",
+     {"Draw(1,3)=2", "Draw(0,0)=0"},
      {"ArmRemarkTimer(off)"}},
     {"Censor", "", "Ты хам!", {1}, "Не груби.", {"Draw(1,3)=1", "Draw(0,0)=0"}, {}},
-    {"LongPhrase", "", k110Characters, {3, 5}, "Слишком длинно.", {"Draw(1,3)=3", "Draw(1,6)=5", "Draw(0,0)=0"},
+    {"LongPhrase",
+     "",
+     k110Characters,
+     {3, 5},
+     "Слишком длинно.",
+     {"Draw(1,3)=3", "Draw(1,6)=5", "Draw(0,0)=0"},
      {"ArmRemarkTimer(off)"}},
-    {"KnowledgeBase", "", "Привет", {1}, "Здравствуй!",
-     {"Draw(1,3)=1", "Draw(1,6)=1", "Draw(0,0)=0"}, {}},
+    {"KnowledgeBase", "", "Привет", {1}, "Здравствуй!", {"Draw(1,3)=1", "Draw(1,6)=1", "Draw(0,0)=0"}, {}},
     {"Statement", "", "Ну", {1}, "Понятно.", {"Draw(1,3)=1", "Draw(1,6)=1", "Draw(0,0)=0"}, {"ArmRemarkTimer(on)"}},
-    {"Question", "", "Ну?", {2}, "Зачем тебе?", {"Draw(1,3)=2", "Draw(1,6)=1", "Draw(0,0)=0"},
-     {"ArmRemarkTimer(off)"}},
+    {"Question", "", "Ну?", {2}, "Зачем тебе?", {"Draw(1,3)=2", "Draw(1,6)=1", "Draw(0,0)=0"}, {"ArmRemarkTimer(off)"}},
 };
 
 class TAnswerPath : public TAnswerTest, public ::testing::WithParamInterface<TPathCase> {};
@@ -111,8 +119,8 @@ TEST_F(TAnswerTest, LengthensAnAnswerThatRepeatsTheLastOneAndRemembersItSo) {
     EXPECT_EQ(LastCpuLine(), "ShowCpuLine(пока!     (опять я))");
     EXPECT_EQ(Utf8(state.LastCpuPhrase), "пока!     (опять я)");
     // The repeat remark is drawn before the follow-up.
-    EXPECT_EQ(random.Draws(), (std::vector<std::string>{"Draw(1,3)=1", "Draw(1,6)=1", "Draw(0,0)=0", "Draw(0,0)=0",
-                                                        "Draw(1,2)=1"}));
+    EXPECT_EQ(random.Draws(),
+              (std::vector<std::string>{"Draw(1,3)=1", "Draw(1,6)=1", "Draw(0,0)=0", "Draw(0,0)=0", "Draw(1,2)=1"}));
 }
 
 TEST_F(TAnswerTest, ArmsTheFollowUpOneTimeInTwo) {
@@ -207,8 +215,7 @@ const TFailureCase kFailureCases[] = {
      "Cannot open file \"Base\\Words.Dat\""},
     {"MissingQuestionReplies", [](TAnswerTest& t) { Remove(t, "Base/W1.Dat"); }, "Ну?",
      "Cannot open file \"Base\\W1.Dat\""},
-    {"EmptyStatementReplies", [](TAnswerTest& t) { Empty(t, "Base/W2.Dat"); }, "Ну",
-     "List index out of bounds (0)"},
+    {"EmptyStatementReplies", [](TAnswerTest& t) { Empty(t, "Base/W2.Dat"); }, "Ну", "List index out of bounds (0)"},
     {"MissingRepeatRemarks", [](TAnswerTest& t) { Remove(t, "Base/CPUpvt.dat"); }, "Ну",
      "Cannot open file \"Base\\CPUpvt.dat\""},
 };

@@ -95,8 +95,7 @@ TEST(KnowledgeLine, AddsANewAnswerBeforeTrailingTextAndTheEndMark) {
         {"К^хвост", "К^Счастливо.;хвост"},
         {"А;Б^В", "А;Б^Счастливо.;В"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Utf8(WithNewAnswer(Cp(c.line), Cp("Счастливо."))), c.extended) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(Utf8(WithNewAnswer(Cp(c.line), Cp("Счастливо."))), c.extended) << c.line;
 }
 
 TEST(KnowledgeLine, CutsTheKeyIntoKeyWords) {
@@ -129,27 +128,14 @@ TEST(ScanPattern, NeverStepsBackAndComparesThePatternAsStored) {
         const char* pattern;
         bool found;
     } cases[] = {
-        {"Аб.", "АБ", true},
-        {"Ааб.", "АБ", false},  // the second А breaks the match and is not a new start
-        {"Аааб?", "АБ", true},
-        {"Ты хам.", "ХАМ", true},
-        {"Хамство!", "ХАМ", true},
-        {"Ххам.", "ХАМ", false},
-        {"Хахам.", "ХАМ", false},
-        {"Гад.", "ГАД ", false},
-        {"Гад.", "ГАД.", true},
-        {"Ты гад ...", "ГАД ", true},
-        {"Лох.", " ЛОХ", false},
-        {"Ты лох.", " ЛОХ", true},
-        {"Мы тут.", "ТУТ.", true},
-        {"Да.", "Д", true},
-        {"Да.", "ДА.", true},
-        {"Б а.", "АБ", false},  // both letters, but not side by side
-        {"Нет.", "Д", false},
-        {"ёлка.", "ЁЛКА", true},
-        {"fuck.", "FUCK", true},
-        {"FuCk.", "FUCK", true},
-        {"привет.", "пРИВЕТ", false},  // a lower-case pattern letter never matches
+        {"Аб.", "АБ", true},        {"Ааб.", "АБ", false},  // the second А breaks the match and is not a new start
+        {"Аааб?", "АБ", true},      {"Ты хам.", "ХАМ", true},     {"Хамство!", "ХАМ", true},
+        {"Ххам.", "ХАМ", false},    {"Хахам.", "ХАМ", false},     {"Гад.", "ГАД ", false},
+        {"Гад.", "ГАД.", true},     {"Ты гад ...", "ГАД ", true}, {"Лох.", " ЛОХ", false},
+        {"Ты лох.", " ЛОХ", true},  {"Мы тут.", "ТУТ.", true},    {"Да.", "Д", true},
+        {"Да.", "ДА.", true},       {"Б а.", "АБ", false},  // both letters, but not side by side
+        {"Нет.", "Д", false},       {"ёлка.", "ЁЛКА", true},      {"fuck.", "FUCK", true},
+        {"FuCk.", "FUCK", true},    {"привет.", "пРИВЕТ", false},  // a lower-case pattern letter never matches
         {"Что угодно.", "", false},
     };
     for (const auto& c : cases)

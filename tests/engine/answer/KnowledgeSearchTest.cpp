@@ -44,14 +44,13 @@ TEST_F(TSearch, DrawsOneOfTheLinesAnswersWithItsFollowUp) {
     folder.WriteLines("Base/Words.Dat", {"ПОКА^До встречи.;Пока!|Заходи ещё.;@"});
     random.Script({1, 1, 1, 2});
     Say("Пока");
-    EXPECT_EQ(random.Draws(),
-              (std::vector<std::string>{"Draw(1,3)=1", "Draw(1,6)=1", "Draw(0,1)=1", "Draw(1,2)=2"}));
+    EXPECT_EQ(random.Draws(), (std::vector<std::string>{"Draw(1,3)=1", "Draw(1,6)=1", "Draw(0,1)=1", "Draw(1,2)=2"}));
     EXPECT_EQ(state.AnswerNo, 2);
     EXPECT_EQ(Utf8(state.FollowUpPhrase), "Заходи ещё.");
-    EXPECT_EQ(shell.calls, (std::vector<std::string>{"SetBusyCursor(on)", "PlayUserSound", "ShowUserLine(Пока.)",
-                                                     "SetBusyCursor(on)", "SetBusyCursor(off)", "ArmLeaveTimer(on)",
-                                                     "PlayCpuSound", "ShowCpuLine(Пока!)", "SetBusyCursor(off)",
-                                                     "ClearInputLine"}));
+    EXPECT_EQ(shell.calls,
+              (std::vector<std::string>{"SetBusyCursor(on)", "PlayUserSound", "ShowUserLine(Пока.)",
+                                        "SetBusyCursor(on)", "SetBusyCursor(off)", "ArmLeaveTimer(on)", "PlayCpuSound",
+                                        "ShowCpuLine(Пока!)", "SetBusyCursor(off)", "ClearInputLine"}));
 }
 
 // Topic: M, its branches B1 (depth 1) and B2 (depth 2), then the next main line.
@@ -117,7 +116,9 @@ TEST_F(TSearch, SwitchesTheLeaveTimerByTheEndMarkOfMainLinesOnly) {
         {"MainWithMark", {"ПОКА^Пока!;@"}, {"Пока"}, {"ArmLeaveTimer(on)"}},
         {"MainWithout", {"ПОКА^Пока!;"}, {"Пока"}, {"ArmLeaveTimer(off)"}},
         {"Branch", {"ПРИВЕТ^Привет!;", "_ПОКА^Пока!;@"}, {"Привет", "Пока"}, {"ArmLeaveTimer(off)"}},
-        {"BranchWithFollowUp", {"ПРИВЕТ^Привет!;", "_ПОКА^Пока!|Заходи.;@"}, {"Привет", "Пока"},
+        {"BranchWithFollowUp",
+         {"ПРИВЕТ^Привет!;", "_ПОКА^Пока!|Заходи.;@"},
+         {"Привет", "Пока"},
          {"ArmLeaveTimer(off)"}},
     };
     for (const auto& c : cases) {

@@ -51,8 +51,7 @@ struct TExitCase {
 void PrintTo(const TExitCase& c, std::ostream* out) { *out << c.name; }
 
 const TExitCase kExitCases[] = {
-    {"NothingSaid", [](TDialogueEngine& e) { e.WriteLogHeader(); },
-     {"", kRule, kStart, kCount, "", "", kEnd, kRule}},
+    {"NothingSaid", [](TDialogueEngine& e) { e.WriteLogHeader(); }, {"", kRule, kStart, kCount, "", "", kEnd, kRule}},
     {"ShortConversation",
      [](TDialogueEngine& e) {
          e.WriteLogHeader();
@@ -115,9 +114,8 @@ TEST_F(TLogTest, TwoRunsFollowOneAnotherInOneFile) {
     TDialogueEngine secondRun(shell, random, clock);
     secondRun.WriteLogHeader();
     secondRun.WriteLogTrailer();
-    EXPECT_EQ(folder.ReadBytes("Base/Log.dat"),
-              Stored({"", kRule, kStart, kCount, "", kUser, kCpu, "", kEnd, kRule,  //
-                      "", kRule, kStart, kCount, "", "", kEnd, kRule}));
+    EXPECT_EQ(folder.ReadBytes("Base/Log.dat"), Stored({"", kRule, kStart, kCount, "", kUser, kCpu, "", kEnd, kRule,  //
+                                                        "", kRule, kStart, kCount, "", "", kEnd, kRule}));
 }
 
 TEST_F(TLogTest, EndsEveryOldLineWithCrLf) {

@@ -13,7 +13,7 @@ struct TPhraseCase {
     const char* name;
     std::function<void(TTickTest&)> sayHello;
     std::vector<std::string> calls;
-    bool guarded;         // lengthened when it repeats the last answer
+    bool guarded;  // lengthened when it repeats the last answer
     bool setsCpuPhrase;
     bool resetsSilence;
 };
@@ -28,7 +28,10 @@ const TPhraseCase kPhraseCases[] = {
          t.state.SilenceTicks = 89;  // the lowest limit is reached at this tick
          t.engine.SilenceTick();
      },
-     {"ShowCpuLine(Привет!)", "PlayCpuSound"}, true, true, true},
+     {"ShowCpuLine(Привет!)", "PlayCpuSound"},
+     true,
+     true,
+     true},
     {"Remark",
      [](TTickTest& t) {
          t.folder.WriteLines("Base/AI.dat", {"Тема", "Привет!"});
@@ -36,21 +39,28 @@ const TPhraseCase kPhraseCases[] = {
          t.engine.RemarkTick();
      },
      {"SetBusyCursor(on)", "PlayCpuSound", "ShowCpuLine(Привет!)", "SetBusyCursor(off)", "ArmRemarkTimer(off)"},
-     true, true, false},
+     true,
+     true,
+     false},
     {"Greeting",
      [](TTickTest& t) {
          t.folder.WriteLines("Base/Begin.dat", {"Привет!"});
          t.random.Script({1});
          t.engine.SayGreeting();
      },
-     {"SetBusyCursor(on)", "SetBusyCursor(off)", "PlayCpuSound", "ShowCpuLine(Привет!)"}, false, true, false},
+     {"SetBusyCursor(on)", "SetBusyCursor(off)", "PlayCpuSound", "ShowCpuLine(Привет!)"},
+     false,
+     true,
+     false},
     {"FollowUp",
      [](TTickTest& t) {
          t.state.FollowUpPhrase = Cp("Привет!");
          t.state.DelayCounter = 100;  // the lowest interval is reached at this tick
          t.engine.FollowUpTick();
      },
-     {"SetFollowUpInterval(100)", "PlayCpuSound", "ShowCpuLine(Привет!)", "ArmFollowUpTimer(off)"}, false, false,
+     {"SetFollowUpInterval(100)", "PlayCpuSound", "ShowCpuLine(Привет!)", "ArmFollowUpTimer(off)"},
+     false,
+     false,
      false},
 };
 
@@ -119,9 +129,11 @@ TEST_F(TSilenceTick, ComesWhenTheCountReachesTheLimitDrawnAtThatTick) {
         if (row.limit) random.Script({*row.limit, row.pick});
         engine.SilenceTick();
         const std::string limitDraw = "Draw(90,120)=" + std::to_string(ticks);
-        EXPECT_EQ(random.calls, (std::vector<std::string>{"Reseed", limitDraw, "Draw(0,1)=" + std::to_string(row.pick)}))
+        EXPECT_EQ(random.calls,
+                  (std::vector<std::string>{"Reseed", limitDraw, "Draw(0,1)=" + std::to_string(row.pick)}))
             << row.name;
-        EXPECT_EQ(shell.calls, (std::vector<std::string>{std::string("ShowCpuLine(") + row.phrase + ")", "PlayCpuSound"}))
+        EXPECT_EQ(shell.calls,
+                  (std::vector<std::string>{std::string("ShowCpuLine(") + row.phrase + ")", "PlayCpuSound"}))
             << row.name;
         EXPECT_EQ(state.SilenceTicks, 0) << row.name;
         shell.calls.clear();
@@ -233,16 +245,16 @@ TEST_F(TDelayCounter, ARemarkStoppedAfterOneTickLeavesHalfTheWay) {
 TEST_F(TDelayCounter, FollowUpTicksMakeAnArmedRemarkWaitForTheFollowUp) {
     folder.WriteLines("Base/AI.dat", {"Тема", "Кстати."});
     state.FollowUpPhrase = Cp("Как дела?");
-    engine.RemarkTick();       // 500
+    engine.RemarkTick();  // 500
     random.Script({999});
-    engine.FollowUpTick();     // 515, below 1099
-    engine.RemarkTick();       // 1015: the remark is missed
+    engine.FollowUpTick();  // 515, below 1099
+    engine.RemarkTick();    // 1015: the remark is missed
     EXPECT_TRUE(shell.CallsStartingWith("ShowCpuLine").empty());
     random.Script({0});
-    engine.FollowUpTick();     // 1030, at least 100: the follow-up, back to 0
-    engine.RemarkTick();       // 500
+    engine.FollowUpTick();  // 1030, at least 100: the follow-up, back to 0
+    engine.RemarkTick();    // 500
     EXPECT_EQ(shell.CallsStartingWith("ShowCpuLine"), std::vector<std::string>{"ShowCpuLine(Как дела?)"});
-    engine.RemarkTick();       // 1000
+    engine.RemarkTick();  // 1000
     EXPECT_EQ(shell.CallsStartingWith("ShowCpuLine"),
               (std::vector<std::string>{"ShowCpuLine(Как дела?)", "ShowCpuLine(Кстати.)"}));
 }
@@ -280,50 +292,85 @@ struct TFailingPick {
 void PrintTo(const TFailingPick& c, std::ostream* out) { *out << c.name; }
 
 const TFailingPick kFailingPicks[] = {
-    {"SilenceListMissing", "Base/Pause.Dat", std::nullopt,
+    {"SilenceListMissing",
+     "Base/Pause.Dat",
+     std::nullopt,
      [](TTickTest& t) {
          t.state.SilenceTicks = 89;
          t.engine.SilenceTick();
      },
-     "Cannot open file \"Base\\Pause.Dat\"", {}, 90, 0},
-    {"SilenceListEmpty", "Base/Pause.Dat", std::vector<std::string>{},
+     "Cannot open file \"Base\\Pause.Dat\"",
+     {},
+     90,
+     0},
+    {"SilenceListEmpty",
+     "Base/Pause.Dat",
+     std::vector<std::string>{},
      [](TTickTest& t) {
          t.state.SilenceTicks = 89;
          t.engine.SilenceTick();
      },
-     "List index out of bounds (0)", {}, 90, 0},
-    {"RepeatRemarksMissing", "Base/CPUpvt.dat", std::nullopt,
+     "List index out of bounds (0)",
+     {},
+     90,
+     0},
+    {"RepeatRemarksMissing",
+     "Base/CPUpvt.dat",
+     std::nullopt,
      [](TTickTest& t) {
          t.folder.WriteLines("Base/Pause.Dat", {"Привет!"});
          t.state.LastCpuPhrase = Cp("Привет!");
          t.state.SilenceTicks = 89;
          t.engine.SilenceTick();
      },
-     "Cannot open file \"Base\\CPUpvt.dat\"", {}, 90, 0},
-    {"RemarkListMissing", "Base/AI.dat", std::nullopt,
+     "Cannot open file \"Base\\CPUpvt.dat\"",
+     {},
+     90,
+     0},
+    {"RemarkListMissing",
+     "Base/AI.dat",
+     std::nullopt,
      [](TTickTest& t) {
          t.state.DelayCounter = 500;
          t.engine.RemarkTick();
      },
-     "Cannot open file \"Base\\AI.dat\"", {"SetBusyCursor(on)"}, 0, 1000},
-    {"RemarkListWithOnlyLineZero", "Base/AI.dat", std::vector<std::string>{"Тема"},
+     "Cannot open file \"Base\\AI.dat\"",
+     {"SetBusyCursor(on)"},
+     0,
+     1000},
+    {"RemarkListWithOnlyLineZero",
+     "Base/AI.dat",
+     std::vector<std::string>{"Тема"},
      [](TTickTest& t) {
          t.state.DelayCounter = 500;
          t.engine.RemarkTick();
      },
-     "List index out of bounds (1)", {"SetBusyCursor(on)"}, 0, 1000},
-    {"GreetingListMissing", "Base/Begin.dat", std::nullopt,
+     "List index out of bounds (1)",
+     {"SetBusyCursor(on)"},
+     0,
+     1000},
+    {"GreetingListMissing",
+     "Base/Begin.dat",
+     std::nullopt,
      [](TTickTest& t) {
          t.random.Script({1});
          t.engine.SayGreeting();
      },
-     "Cannot open file \"Base\\Begin.dat\"", {}, 0, 0},
-    {"GreetingListEmpty", "Base/Begin.dat", std::vector<std::string>{},
+     "Cannot open file \"Base\\Begin.dat\"",
+     {},
+     0,
+     0},
+    {"GreetingListEmpty",
+     "Base/Begin.dat",
+     std::vector<std::string>{},
      [](TTickTest& t) {
          t.random.Script({1});
          t.engine.SayGreeting();
      },
-     "List index out of bounds (0)", {"SetBusyCursor(on)"}, 0, 0},
+     "List index out of bounds (0)",
+     {"SetBusyCursor(on)"},
+     0,
+     0},
 };
 
 class TFailingPickTest : public TTickTest, public ::testing::WithParamInterface<TFailingPick> {};

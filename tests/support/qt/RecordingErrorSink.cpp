@@ -19,7 +19,8 @@ void TGuardedTest::SetUp() { SetErrorSink(errors_); }
 
 void TGuardedTest::TearDown() {
     SetErrorSink(nullptr);
-    for (const std::string& message : errors_->Unseen()) ADD_FAILURE() << "an error box nobody expected: " << Cp1251ToUtf8(message);
+    for (const std::string& message : errors_->Unseen())
+        ADD_FAILURE() << "an error box nobody expected: " << Cp1251ToUtf8(message);
 }
 
 }  // namespace kolvar::testing

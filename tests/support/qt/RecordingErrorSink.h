@@ -21,7 +21,9 @@ public:
         return shown_;
     }
     // The messages shown after the test last read Shown(): boxes it did not expect.
-    std::vector<std::string> Unseen() const { return {shown_.begin() + static_cast<std::ptrdiff_t>(seen_), shown_.end()}; }
+    std::vector<std::string> Unseen() const {
+        return {shown_.begin() + static_cast<std::ptrdiff_t>(seen_), shown_.end()};
+    }
     // The user dismisses the message on screen.
     void CloseMessage();
 
