@@ -1,7 +1,6 @@
 #include "platform/ui/WaveFile.h"
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
